@@ -96,7 +96,7 @@ QList<Block> CourseFile::readBlocks(const QString& path)
     QList<Block> blocks;
     for (const Line& line : readLines(path)) {
         if (line.text.startsWith('[') && line.text.endsWith(']'))
-            blocks.append({{line.text.mid(1).chopped(1).trimmed(), line.place}});
+            blocks.append(Block{{line.text.mid(1).chopped(1).trimmed(), line.place}});
         else if (blocks.isEmpty())
             line.fail("expected a [heading] first");
         else
