@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+/// The plan of one movie, whose main.qml will be `<activity> { lesson: <data> }`.
+///
+/// The movie holds only what it needs: the template, every file of lessons/activities/ that a bundled file
+/// names, and every asset whose address stands in the data or, in quotes, in a bundled file. So a template
+/// may write "picture/star.svg" or "effect/right.opus" itself. All templates lie in the movie's root.
+struct Lesson {
+    QString path;     ///< As in the table of modules.
+    QString activity; ///< The template's name: "Story" for lessons/activities/Story.qml.
+    QJsonObject data;
+};

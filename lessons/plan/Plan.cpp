@@ -1,0 +1,7 @@
+#include "lessons/plan/Plan.h"
+
+QList<Lesson> planCourse(const Course& /*course*/, Assets& /*assets*/)
+{
+    QList<Lesson> lessons;
+    return lessons;
+}
