@@ -1,0 +1,7 @@
+#pragma once
+
+#include "lessons/plan/Assets.h"
+
+/// Draws the catalogue's covers and icons into book/ and icon/ of that folder, and removes any others there.
+/// It needs a QGuiApplication.
+void drawArtwork(const QDir& res, Assets& assets);
