@@ -1,0 +1,39 @@
+#include "platform/device/NetworkInterfaces.h"
+
+#include <QNetworkInterface>
+
+#include <algorithm>
+
+namespace {
+
+QList<NetworkInterface> systemInterfaces()
+{
+    QList<QNetworkInterface> found = QNetworkInterface::allInterfaces();
+    std::ranges::stable_partition(found, [](const QNetworkInterface& one) {
+        return !one.flags().testFlag(QNetworkInterface::IsLoopBack);
+    });
+
+    QList<NetworkInterface> interfaces;
+    for (const QNetworkInterface& one : found) {
+        QStringList addresses;
+        for (const QNetworkAddressEntry& entry : one.addressEntries())
+            addresses.append(entry.ip().toString());
+        interfaces.append({one.name(), one.maximumTransmissionUnit(), one.hardwareAddress(),
+                           one.flags().testFlag(QNetworkInterface::IsUp), addresses});
+    }
+    return interfaces;
+}
+
+std::function<QList<NetworkInterface>()> source = systemInterfaces;
+
+} // namespace
+
+QList<NetworkInterface> NetworkInterfaces::all()
+{
+    return source();
+}
+
+void NetworkInterfaces::setSource(std::function<QList<NetworkInterface>()> list)
+{
+    source = std::move(list);
+}

@@ -1,0 +1,34 @@
+#include "platform/stage/Frame.h"
+
+#include "platform/stage/Clip.h"
+
+#include <QQmlContext>
+
+#include <algorithm>
+
+void Frame::follow(const Clip& clip)
+{
+    m_current = std::ranges::any_of(m_on, [&clip](const QVariant& frame) {
+        const bool isLabel = frame.typeId() == QMetaType::QString;
+        return clip.currentFrame() == (isLabel ? clip.frameOf(frame.toString()) : frame.toInt());
+    });
+    setVisible(m_current);
+    if ((m_current || m_kept) && !m_placed)
+        build();
+    else if (!m_current && !m_kept && m_placed)
+        Clip::discard(*std::exchange(m_placed, nullptr));
+}
+
+void Frame::build()
+{
+    bindableWidth().setBinding(parentItem()->bindableWidth().makeBinding());
+    bindableHeight().setBinding(parentItem()->bindableHeight().makeBinding());
+
+    QObject* object = m_component->beginCreate(m_component->creationContext());
+    m_placed = qobject_cast<QQuickItem*>(object);
+    if (!m_placed)
+        qFatal("A frame's child cannot be built: %s", qPrintable(m_component->errorString()));
+    m_placed->setParent(this);
+    m_placed->setParentItem(this);
+    m_component->completeCreate();
+}

@@ -1,0 +1,90 @@
+#include "platform/stage/Stage.h"
+
+#include "platform/stage/InputRouter.h"
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QtMath>
+
+namespace {
+Stage* current = nullptr;
+}
+
+Stage::Stage(QQuickWindow& window)
+    : Clip(window.contentItem())
+    , m_engine(std::make_unique<QQmlEngine>())
+    , m_router(new InputRouter(*this))
+{
+    current = this;
+    m_engine->addImportPath("qrc:/");
+    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+
+    setSize(extent);
+    setClip(true);
+    setTransformOrigin(TopLeft);
+    connect(&window, &QWindow::widthChanged, this, &Stage::fitWindow);
+    connect(&window, &QWindow::heightChanged, this, &Stage::fitWindow);
+    connect(&window, &QWindow::screenChanged, this, &Stage::fitWindow);
+    fitWindow();
+}
+
+Stage::~Stage()
+{
+    // What the engine built must go before it does.
+    delete m_router;
+    if (m_root)
+        m_root->remove();
+    while (!children().isEmpty())
+        delete children().last();
+    m_engine.reset();
+    current = nullptr;
+}
+
+Stage& Stage::instance()
+{
+    return *current;
+}
+
+Stage* Stage::create(QQmlEngine*, QJSEngine*)
+{
+    return current;
+}
+
+void Stage::showRoot(std::unique_ptr<Clip> root)
+{
+    if (m_root)
+        m_root->remove();
+    m_root = root.get();
+    emit rootChanged();
+    addChild(std::move(root));
+}
+
+Clip* Stage::clipAt(QPointF point)
+{
+    return m_router->clipAt(point);
+}
+
+void Stage::setPerspective(qreal fieldOfView, QPointF centre)
+{
+    const qreal focalLength = extent.width() / 2.0 / qTan(qDegreesToRadians(fieldOfView / 2));
+    QMatrix4x4 depth;
+    depth(3, 2) = float(1 / focalLength);
+
+    m_projection.setToIdentity();
+    m_projection.translate(QVector3D(centre));
+    m_projection *= depth;
+    m_projection.translate(-QVector3D(centre));
+}
+
+void Stage::fitWindow()
+{
+    const QSizeF room = window()->size();
+    if (room.isEmpty())
+        return;
+    const QSizeF fitted = QSizeF(extent).scaled(room, Qt::KeepAspectRatio);
+    setScale(fitted.width() / extent.width());
+    setPosition(
+        QPoint(qRound((room.width() - fitted.width()) / 2), qRound((room.height() - fitted.height()) / 2)));
+    m_pixelScale = scale() * window()->effectiveDevicePixelRatio();
+    emit pixelScaleChanged();
+}
