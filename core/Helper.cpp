@@ -78,7 +78,8 @@ constexpr qsizetype answerSlots = 6;
 
 QString Helper::getOS()
 {
-    static const QHash<QString, QString> shortNames{{"win", "win"}, {"mac", "mac"}, {"lin", "linux"}, {"iph", "ios"}};
+    static const QHash<QString, QString> shortNames{
+        {"win", "win"}, {"mac", "mac"}, {"lin", "linux"}, {"iph", "ios"}};
     const QString description = systemDescription();
     return shortNames.value(description.left(3).toLower(), description);
 }

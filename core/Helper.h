@@ -18,7 +18,8 @@ public:
     Q_INVOKABLE static int getScreenHeight();
     Q_INVOKABLE static qreal getScreenDPI();
 
-    Q_INVOKABLE static QString replaceAll(const QString& text, const QString& search, const QString& replacement);
+    Q_INVOKABLE static QString replaceAll(const QString& text, const QString& search,
+                                          const QString& replacement);
     /// Removes every child of the clip.
     Q_INVOKABLE static void cleanMovie(Clip* clip);
 
@@ -31,7 +32,8 @@ public:
 
     Q_INVOKABLE static double getRandom(double lowest, double highest);
     Q_INVOKABLE static QVariantList randomOrder(const QVariantList& list);
-    /// Two lists: the texts "1" to "n" in random order, and at least six slots that hold the values in that order.
+    /// Two lists: the texts "1" to "n" in random order, and at least six slots that hold the values in that
+    /// order.
     Q_INVOKABLE static QVariantList randomOrders(const QVariantList& list, const QVariantList& values);
     /// Two lists: the list and, in at least six slots, the values, both shuffled the same way.
     Q_INVOKABLE static QVariantList randomOrders2(const QVariantList& list, const QVariantList& values);

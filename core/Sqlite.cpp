@@ -19,7 +19,8 @@ bool isWhole(const QVariant& value)
 {
     constexpr double largestExact = 9007199254740992.0;
     const double number = value.toDouble();
-    return value.typeId() != QMetaType::Double || (number == std::trunc(number) && std::abs(number) <= largestExact);
+    return value.typeId() != QMetaType::Double
+           || (number == std::trunc(number) && std::abs(number) <= largestExact);
 }
 
 int bindValue(sqlite3_stmt* statement, int index, const QVariant& value)
@@ -43,7 +44,8 @@ int bindValue(sqlite3_stmt* statement, int index, const QVariant& value)
     }
     default: {
         const QByteArray text = value.toString().toUtf8();
-        return sqlite3_bind_text64(statement, index, text.constData(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        return sqlite3_bind_text64(statement, index, text.constData(), text.size(), SQLITE_TRANSIENT,
+                                   SQLITE_UTF8);
     }
     }
 }
@@ -144,7 +146,8 @@ std::optional<QByteArray> Sqlite::getPicture(const QString& sql, const Parameter
 
 int Sqlite::SelectTable(const QString& table)
 {
-    return SelectRow(QString(R"(SELECT count(*) FROM "%1")").arg(QString(table).replace('"', R"("")"))) ? 1 : 0;
+    return SelectRow(QString(R"(SELECT count(*) FROM "%1")").arg(QString(table).replace('"', R"("")"))) ? 1
+                                                                                                        : 0;
 }
 
 bool Sqlite::ExecuteSql(const QString& sql, const Parameters& parameters)
@@ -157,7 +160,8 @@ bool Sqlite::upDate(const QString& sql, const QStringList& names, const QVariant
     return write("upDate to db", sql, paired(names, values));
 }
 
-bool Sqlite::SavePicture(const QString& sql, const QString& pictureName, const QByteArray& picture, Parameters parameters)
+bool Sqlite::SavePicture(const QString& sql, const QString& pictureName, const QByteArray& picture,
+                         Parameters parameters)
 {
     parameters.insert(pictureName, picture);
     return write("SavePicture to db", sql, parameters);
@@ -217,7 +221,9 @@ Sqlite::Outcome Sqlite::attempt(const QString& sql, const Parameters& parameters
 {
     if (!m_connection)
         return {SQLITE_CANTOPEN, sqlite3_errstr(SQLITE_CANTOPEN)};
-    const auto failure = [this] { return Outcome{sqlite3_errcode(m_connection), sqlite3_errmsg(m_connection)}; };
+    const auto failure = [this] {
+        return Outcome{sqlite3_errcode(m_connection), sqlite3_errmsg(m_connection)};
+    };
 
     auto prepared = m_statements.find(sql);
     if (prepared == m_statements.end()) {

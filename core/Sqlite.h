@@ -21,7 +21,8 @@ public:
     /// Pairs names with values; lists of unequal length bind nothing.
     static Parameters paired(const QStringList& names, const QVariantList& values);
 
-    /// Opens an existing file by its path under the documents directory. When it cannot, every statement fails.
+    /// Opens an existing file by its path under the documents directory. When it cannot, every statement
+    /// fails.
     explicit Sqlite(QString path);
     ~Sqlite();
     Q_DISABLE_COPY_MOVE(Sqlite)
@@ -37,7 +38,8 @@ public:
 
     bool ExecuteSql(const QString& sql, const Parameters& parameters = {});
     bool upDate(const QString& sql, const QStringList& names, const QVariantList& values);
-    bool SavePicture(const QString& sql, const QString& pictureName, const QByteArray& picture, Parameters parameters = {});
+    bool SavePicture(const QString& sql, const QString& pictureName, const QByteArray& picture,
+                     Parameters parameters = {});
     /// Commits together those of the statements that run; false when the commit fails.
     bool ExecuteSqlArray(const QStringList& statements);
 

@@ -51,7 +51,8 @@ QString Wire::unescape(const QString& text)
     QString plain;
     qsizetype done = 0;
     for (const QRegularExpressionMatch& match : sequence.globalMatch(text)) {
-        plain += text.mid(done, match.capturedStart() - done) + QChar(match.captured(1).toUShort(nullptr, 16));
+        plain +=
+            text.mid(done, match.capturedStart() - done) + QChar(match.captured(1).toUShort(nullptr, 16));
         done = match.capturedEnd();
     }
     return plain + text.mid(done);
@@ -65,7 +66,9 @@ QJsonObject Wire::jsonObject(const std::optional<QByteArray>& answer)
 std::optional<int> Wire::state(const QJsonObject& answer)
 {
     const QJsonValue state = answer["state"];
-    const double number = state.isString() && !state.toString().trimmed().isEmpty() ? toNumber(state.toString()) : state.toDouble(std::nan(""));
+    const double number = state.isString() && !state.toString().trimmed().isEmpty()
+                              ? toNumber(state.toString())
+                              : state.toDouble(std::nan(""));
     if (number != std::trunc(number) || std::abs(number) > std::numeric_limits<int>::max())
         return std::nullopt;
     return int(number);

@@ -12,7 +12,8 @@ namespace Wire {
 /// The text itself, or "null" when it is unset.
 QString text(const std::optional<QString>& value);
 
-/// A column's or an answer member's value as text; nothing for one that is missing, null, a list or an object.
+/// A column's or an answer member's value as text; nothing for one that is missing, null, a list or an
+/// object.
 std::optional<QString> toText(const QVariant& value);
 
 /// The shortest decimal text that reads back as the number, or "NaN".

@@ -6,20 +6,24 @@
 
 namespace {
 
-const QString selectSubjects = "SELECT id, grades, package AS pack, title_en, title_jt, title_ft FROM TeachingSubject ";
-const QString selectCourses = "SELECT id, grade, package AS pack, title_en, title_jt, title_ft, description, icon "
-                              "FROM TeachingCourse WHERE grade > 0 AND status = 1 ";
+const QString selectSubjects =
+    "SELECT id, grades, package AS pack, title_en, title_jt, title_ft FROM TeachingSubject ";
+const QString selectCourses =
+    "SELECT id, grade, package AS pack, title_en, title_jt, title_ft, description, icon "
+    "FROM TeachingCourse WHERE grade > 0 AND status = 1 ";
 const QString selectBooks = "SELECT id, courseid, title, description, icon, book FROM TeachingBook ";
 const QString selectSyllabi = "SELECT id, bookid, icon, description FROM TeachingSyllabus ";
 
 Sqlite::Parameters ofCurrentUser(qint64 id)
 {
-    return {{":id", id}, {":user", Config::CurrentUser ? QVariant(Config::CurrentUser->username) : QVariant()}};
+    return {{":id", id},
+            {":user", Config::CurrentUser ? QVariant(Config::CurrentUser->username) : QVariant()}};
 }
 
 bool hasResult(const QString& column, qint64 id, Sqlite& db)
 {
-    const QString sql = "SELECT count(*) AS value FROM UserResult WHERE username = :user AND " + column + " = :id";
+    const QString sql =
+        "SELECT count(*) AS value FROM UserResult WHERE username = :user AND " + column + " = :id";
     return db.SelectValue(sql, ofCurrentUser(id)).toLongLong() > 0;
 }
 
@@ -27,7 +31,9 @@ bool hasResult(const QString& column, qint64 id, Sqlite& db)
 template <typename Entry>
 Entry& entryTitled(QList<Entry>& entries, const QString& title)
 {
-    const auto found = std::ranges::find_if(entries, [&title](const Entry& entry) { return entry.title == title && entry.title.isNull() == title.isNull(); });
+    const auto found = std::ranges::find_if(entries, [&title](const Entry& entry) {
+        return entry.title == title && entry.title.isNull() == title.isNull();
+    });
     return found != entries.end() ? *found : entries.emplaceBack(Entry{title});
 }
 

@@ -16,12 +16,12 @@ struct Variable {
 
 /// Every request carries all of these, set or not.
 constexpr Variable requestVariables[] = {
-    {"mypackage", false}, {"password", false},    {"email", true},       {"username", true},
-    {"firstname", true},  {"lastname", true},     {"statusok", true},    {"reg_type", true},
-    {"classname", false}, {"tea_email", true},    {"classid", false},    {"picname", true},
-    {"listclassid", false}, {"teacherid", false}, {"sc_email", false},   {"sc_telno", false},
-    {"sc_wechat", false}, {"sc_whatsapp", false}, {"sc_problem", false}, {"sc_comment", false},
-    {"action", false},    {"accessusername", true},
+    {"mypackage", false},   {"password", false},      {"email", true},       {"username", true},
+    {"firstname", true},    {"lastname", true},       {"statusok", true},    {"reg_type", true},
+    {"classname", false},   {"tea_email", true},      {"classid", false},    {"picname", true},
+    {"listclassid", false}, {"teacherid", false},     {"sc_email", false},   {"sc_telno", false},
+    {"sc_wechat", false},   {"sc_whatsapp", false},   {"sc_problem", false}, {"sc_comment", false},
+    {"action", false},      {"accessusername", true},
 };
 
 QString firstLaunchName()
@@ -32,32 +32,45 @@ QString firstLaunchName()
 
 } // namespace
 
-void UserServer::signup(const QString& password, const QString& email, const QString& firstName, const QString& lastName,
-                        const std::optional<QString>& statusok, const QString& role, const QString& teacherId, Callback callback)
+void UserServer::signup(const QString& password, const QString& email, const QString& firstName,
+                        const QString& lastName, const std::optional<QString>& statusok, const QString& role,
+                        const QString& teacherId, Callback callback)
 {
-    const Values values{{"password", password}, {"email", email}, {"firstname", firstName}, {"lastname", lastName},
-                        {"statusok", Wire::text(statusok)}, {"reg_type", role}, {"teacherid", teacherId}};
+    const Values values{{"password", password},
+                        {"email", email},
+                        {"firstname", firstName},
+                        {"lastname", lastName},
+                        {"statusok", Wire::text(statusok)},
+                        {"reg_type", role},
+                        {"teacherid", teacherId}};
     sendForAccount("signup_new", values, std::nullopt, std::move(callback));
 }
 
-void UserServer::signin(const QString& email, const QString& password, const QString& studentType, Callback callback)
+void UserServer::signin(const QString& email, const QString& password, const QString& studentType,
+                        Callback callback)
 {
-    sendForAccount("signin2_new", {{"email", email}, {"password", password}}, studentType, std::move(callback));
+    sendForAccount("signin2_new", {{"email", email}, {"password", password}}, studentType,
+                   std::move(callback));
 }
 
-void UserServer::signup_class(const QString& email, const QString& teacherId, const QString& classNames, Callback callback)
+void UserServer::signup_class(const QString& email, const QString& teacherId, const QString& classNames,
+                              Callback callback)
 {
-    sendForState("signup_class", {{"email", email}, {"teacherid", teacherId}, {"classname", classNames}}, std::move(callback));
+    sendForState("signup_class", {{"email", email}, {"teacherid", teacherId}, {"classname", classNames}},
+                 std::move(callback));
 }
 
 void UserServer::searchschoolclass(const QString& teacherId, TextCallback callback)
 {
-    send("searchschoolclass", {{"teacherid", teacherId}}, [callback = std::move(callback)](const Answer& answer) { callback(answer.text); });
+    send("searchschoolclass", {{"teacherid", teacherId}},
+         [callback = std::move(callback)](const Answer& answer) { callback(answer.text); });
 }
 
 void UserServer::updatestudentclass(const QString& email, const QString& classId, Callback callback)
 {
-    sendForState("updatestudentclass", {{"email", email}, {"classid", Wire::decimal(Wire::toNumber(classId))}}, std::move(callback));
+    sendForState("updatestudentclass",
+                 {{"email", email}, {"classid", Wire::decimal(Wire::toNumber(classId))}},
+                 std::move(callback));
 }
 
 void UserServer::forgetpassword(const QString& email, EmailCallback callback)
@@ -70,10 +83,11 @@ void UserServer::resend_verify(const QString& email, EmailCallback callback)
     sendForEmail("resend_verify", email, std::move(callback));
 }
 
-void UserServer::contactus(const QString& email, const QString& phone, const QString& wechat, const QString& whatsapp,
-                           const QString& problem, const QString& comment, Callback callback)
+void UserServer::contactus(const QString& email, const QString& phone, const QString& wechat,
+                           const QString& whatsapp, const QString& problem, const QString& comment,
+                           Callback callback)
 {
-    const Values values{{"sc_email", email}, {"sc_telno", phone}, {"sc_wechat", wechat},
+    const Values values{{"sc_email", email},       {"sc_telno", phone},     {"sc_wechat", wechat},
                         {"sc_whatsapp", whatsapp}, {"sc_problem", problem}, {"sc_comment", comment}};
     sendForState("sendcomment", values, std::move(callback));
 }
@@ -93,7 +107,9 @@ void UserServer::RecordPointUsage()
     if (!Config::CurrentUser)
         return;
     const QString& username = Config::CurrentUser->username;
-    const auto row = Sqlite(Config::dbPath).SelectRow("SELECT point, sub_point FROM UserInfo WHERE username = :user", {{":user", username}});
+    const auto row =
+        Sqlite(Config::dbPath)
+            .SelectRow("SELECT point, sub_point FROM UserInfo WHERE username = :user", {{":user", username}});
     if (!row)
         return;
 
@@ -122,14 +138,15 @@ void UserServer::send(const QString& action, Values values, std::function<void(c
         const QString value = values.value(name, "null");
         variables.append({name, escaped ? Wire::escape(value) : value});
     }
-    Http::get(Http::address(Config::UserURL(), variables), [action, handler = std::move(handler)](const Http::Answer& body) {
-        const QJsonObject members = Wire::jsonObject(body);
-        if (const std::optional<int> state = Wire::state(members))
-            return handler({*state, members, QString::fromUtf8(*body)});
-        if (body)
-            qDebug("The answer to %s cannot be read", qPrintable(action));
-        handler({ServiceState::NoAnswer});
-    });
+    Http::get(Http::address(Config::UserURL(), variables),
+              [action, handler = std::move(handler)](const Http::Answer& body) {
+                  const QJsonObject members = Wire::jsonObject(body);
+                  if (const std::optional<int> state = Wire::state(members))
+                      return handler({*state, members, QString::fromUtf8(*body)});
+                  if (body)
+                      qDebug("The answer to %s cannot be read", qPrintable(action));
+                  handler({ServiceState::NoAnswer});
+              });
 }
 
 void UserServer::sendForState(const QString& action, const Values& values, Callback callback)
@@ -145,7 +162,8 @@ void UserServer::sendForEmail(const QString& action, const QString& email, Email
     });
 }
 
-void UserServer::sendForAccount(const QString& action, const Values& values, const std::optional<QString>& studentType, Callback callback)
+void UserServer::sendForAccount(const QString& action, const Values& values,
+                                const std::optional<QString>& studentType, Callback callback)
 {
     send(action, values, [studentType, callback = std::move(callback)](const Answer& answer) {
         const bool lost = answer.state == ServiceState::Success && !synchronise(answer.members, studentType);

@@ -33,10 +33,12 @@ public:
 
     // Requests. A successful sign-in or registration stores the account before it calls back.
 
-    void signup(const QString& password, const QString& email, const QString& firstName, const QString& lastName,
-                const std::optional<QString>& statusok, const QString& role, const QString& teacherId, Callback callback);
+    void signup(const QString& password, const QString& email, const QString& firstName,
+                const QString& lastName, const std::optional<QString>& statusok, const QString& role,
+                const QString& teacherId, Callback callback);
     void signin(const QString& email, const QString& password, const QString& studentType, Callback callback);
-    void signup_class(const QString& email, const QString& teacherId, const QString& classNames, Callback callback);
+    void signup_class(const QString& email, const QString& teacherId, const QString& classNames,
+                      Callback callback);
     void searchschoolclass(const QString& teacherId, TextCallback callback);
     void updatestudentclass(const QString& email, const QString& classId, Callback callback);
     void forgetpassword(const QString& email, EmailCallback callback);
@@ -75,7 +77,8 @@ private:
     static void send(const QString& action, Values values, std::function<void(const Answer&)> handler);
     static void sendForState(const QString& action, const Values& values, Callback callback);
     static void sendForEmail(const QString& action, const QString& email, EmailCallback callback);
-    static void sendForAccount(const QString& action, const Values& values, const std::optional<QString>& studentType, Callback callback);
+    static void sendForAccount(const QString& action, const Values& values,
+                               const std::optional<QString>& studentType, Callback callback);
 
     /// Stores a sign-in's answer or, without a student type, a registration's.
     static bool synchronise(const QJsonObject& answer, const std::optional<QString>& studentType);

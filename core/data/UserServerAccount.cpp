@@ -31,27 +31,33 @@ void storeLists(Sqlite& db, const QJsonObject& answer)
         const auto row = parametersOf(item, {"classid", "schoolid", "classname", "teacherid", "status"});
         db.ExecuteSql("DELETE FROM class WHERE classid = :classid", row);
         db.ExecuteSql("INSERT INTO class (classid, schoolid, classname, teacherid, status) "
-                      "VALUES (:classid, :schoolid, :classname, :teacherid, :status)", row);
+                      "VALUES (:classid, :schoolid, :classname, :teacherid, :status)",
+                      row);
     }
     for (const QJsonValue item : answer["mystudent"].toArray()) {
-        const auto row = parametersOf(item, {"userId", "username", "schoolid", "classid", "stustatus", "userphoto"});
+        const auto row =
+            parametersOf(item, {"userId", "username", "schoolid", "classid", "stustatus", "userphoto"});
         db.ExecuteSql("DELETE FROM student WHERE userId = :userId", row);
         db.ExecuteSql("INSERT INTO student (userId, username, schoolid, classid, status, userphoto) "
-                      "VALUES (:userId, :username, :schoolid, :classid, :stustatus, :userphoto)", row);
+                      "VALUES (:userId, :username, :schoolid, :classid, :stustatus, :userphoto)",
+                      row);
     }
     for (const QJsonValue item : answer["arr_lesson"].toArray()) {
-        db.ExecuteSql("INSERT OR REPLACE INTO ArrangeLesson (username, lessonid) VALUES (:username, :lessonid)",
-                      parametersOf(item, {"username", "lessonid"}));
+        db.ExecuteSql(
+            "INSERT OR REPLACE INTO ArrangeLesson (username, lessonid) VALUES (:username, :lessonid)",
+            parametersOf(item, {"username", "lessonid"}));
     }
 }
 
 void storeUser(Sqlite& db, const QJsonObject& answer, const std::optional<QString>& studentType)
 {
-    auto user = parametersOf(answer, {"username", "point", "fb_userid", "fb_name", "userpic", "logintype", "fullid"});
+    auto user =
+        parametersOf(answer, {"username", "point", "fb_userid", "fb_name", "userpic", "logintype", "fullid"});
     db.ExecuteSql("DELETE FROM UserInfo WHERE username IS NOT :username", user);
     const bool isNew = !db.SelectRow("SELECT id FROM UserInfo WHERE username = :username", user);
     if (isNew)
-        db.ExecuteSql("INSERT INTO UserInfo (username, point, fb_name) VALUES (:username, :point, :fb_name)", user);
+        db.ExecuteSql("INSERT INTO UserInfo (username, point, fb_name) VALUES (:username, :point, :fb_name)",
+                      user);
     if (!studentType)
         return;
 
@@ -59,12 +65,16 @@ void storeUser(Sqlite& db, const QJsonObject& answer, const std::optional<QStrin
     const auto info = Wire::toText(answer["fb_info"].toVariant());
     user.insert(":fb_info", info ? QVariant(Wire::unescape(*info)) : QVariant());
     user.insert(":studenttype", *studentType);
-    db.ExecuteSql("UPDATE UserInfo SET fb_info = ifnull(fb_info, :fb_info), fb_userid = ifnull(fb_userid, :fb_userid), "
-                  "fb_name = ifnull(fb_name, :fb_name), userpic = ifnull(userpic, :userpic), "
-                  "account_type = ifnull(account_type, :logintype), teacher_id = ifnull(teacher_id, :fullid), "
-                  "studenttype = ifnull(studenttype, :studenttype)", user);
+    db.ExecuteSql(
+        "UPDATE UserInfo SET fb_info = ifnull(fb_info, :fb_info), fb_userid = ifnull(fb_userid, :fb_userid), "
+        "fb_name = ifnull(fb_name, :fb_name), userpic = ifnull(userpic, :userpic), "
+        "account_type = ifnull(account_type, :logintype), teacher_id = ifnull(teacher_id, :fullid), "
+        "studenttype = ifnull(studenttype, :studenttype)",
+        user);
     if (isNew)
-        db.ExecuteSql("UPDATE UserLoginAccessInfo SET username = ifnull(:fb_name, 'null') WHERE username = 'null'", user);
+        db.ExecuteSql(
+            "UPDATE UserLoginAccessInfo SET username = ifnull(:fb_name, 'null') WHERE username = 'null'",
+            user);
 }
 
 /// Changes the current user's balance by `amount`, through the given assignment to the stored row.
@@ -73,8 +83,9 @@ void changeBalance(int amount, const QString& assignment = "point = ifnull(point
     if (!Config::CurrentUser)
         return;
     Config::CurrentUser->point += amount;
-    Sqlite(Config::dbPath).ExecuteSql("UPDATE UserInfo SET " + assignment + " WHERE username = :user",
-                                      {{":amount", amount}, {":user", Config::CurrentUser->username}});
+    Sqlite(Config::dbPath)
+        .ExecuteSql("UPDATE UserInfo SET " + assignment + " WHERE username = :user",
+                    {{":amount", amount}, {":user", Config::CurrentUser->username}});
 }
 
 } // namespace
@@ -99,20 +110,22 @@ bool UserServer::synchronise(const QJsonObject& answer, const std::optional<QStr
 
 bool UserServer::GetCurrentUserInfo()
 {
-    const auto found = Sqlite(Config::dbPath).SelectRow(
-        "SELECT *, ifnull(point, 0) - ifnull(sub_point, 0) AS balance FROM UserInfo LIMIT 1");
+    const auto found =
+        Sqlite(Config::dbPath)
+            .SelectRow("SELECT *, ifnull(point, 0) - ifnull(sub_point, 0) AS balance FROM UserInfo LIMIT 1");
     if (!found)
         return false;
     const Sqlite::Row& row = *found;
     // A host may have sent any number, and the balance must have room to change.
     constexpr double largestBalance = 1e15;
     Config::teacherid = Wire::toText(row["teacher_id"]);
-    Config::CurrentUser = UserInfo{.username = row["username"].toString(),
-                                   .point = qint64(qBound(-largestBalance, row["balance"].toDouble(), largestBalance)),
-                                   .fb_name = Wire::toText(row["fb_name"]),
-                                   .fb_userid = row["fb_userid"].toString(),
-                                   .userpic = row["userpic"].toString(),
-                                   .acctype = row["account_type"].toString()};
+    Config::CurrentUser =
+        UserInfo{.username = row["username"].toString(),
+                 .point = qint64(qBound(-largestBalance, row["balance"].toDouble(), largestBalance)),
+                 .fb_name = Wire::toText(row["fb_name"]),
+                 .fb_userid = row["fb_userid"].toString(),
+                 .userpic = row["userpic"].toString(),
+                 .acctype = row["account_type"].toString()};
     return true;
 }
 
@@ -124,7 +137,8 @@ void UserServer::signoutaccount(const Callback& callback)
             db.ExecuteSql(QString("DELETE FROM ") + table);
         db.ExecuteSql("DELETE FROM UnlockLesson WHERE teachingstatus <> ''");
         db.ExecuteSql("UPDATE UnlockLesson SET lessonstatus = 'No'");
-        db.ExecuteSql("INSERT INTO UserInfo (username, point) VALUES (:user, :point)", {{":user", UserInfo::guestName}, {":point", guestPoints}});
+        db.ExecuteSql("INSERT INTO UserInfo (username, point) VALUES (:user, :point)",
+                      {{":user", UserInfo::guestName}, {":point", guestPoints}});
     });
     db.CloseDB();
     if (signedOut)
@@ -169,14 +183,18 @@ void UserServer::insertStudyLog(const QString& lessonIds)
     pieces.removeLast();
     QStringList contentIds;
     for (const QString& id : std::as_const(pieces)) {
-        if (const auto lesson = db.SelectRow("SELECT kxLessonID FROM TeachingLesson WHERE id = :id", {{":id", id}}))
+        if (const auto lesson =
+                db.SelectRow("SELECT kxLessonID FROM TeachingLesson WHERE id = :id", {{":id", id}}))
             contentIds.append(Wire::text(Wire::toText(lesson->value("kxLessonID"))));
     }
-    db.ExecuteSql("INSERT INTO kx_class_plans (class_id, code, plevel, lesson_ids, username, status) "
-                  "SELECT 0, (SELECT code FROM kx_lesson WHERE id = :last), "
-                  "(SELECT plevel FROM kx_lesson WHERE id = :last), :ids, :user, 0 "
-                  "WHERE NOT EXISTS (SELECT 1 FROM kx_class_plans WHERE lesson_ids = :ids AND username = :user)",
-                  {{":last", contentIds.value(contentIds.size() - 1)}, {":ids", contentIds.join(',')}, {":user", Config::CurrentUser->username}});
+    db.ExecuteSql(
+        "INSERT INTO kx_class_plans (class_id, code, plevel, lesson_ids, username, status) "
+        "SELECT 0, (SELECT code FROM kx_lesson WHERE id = :last), "
+        "(SELECT plevel FROM kx_lesson WHERE id = :last), :ids, :user, 0 "
+        "WHERE NOT EXISTS (SELECT 1 FROM kx_class_plans WHERE lesson_ids = :ids AND username = :user)",
+        {{":last", contentIds.value(contentIds.size() - 1)},
+         {":ids", contentIds.join(',')},
+         {":user", Config::CurrentUser->username}});
 }
 
 void UserServer::RecordFirstLauch(const QString& name, int status)
@@ -184,7 +202,8 @@ void UserServer::RecordFirstLauch(const QString& name, int status)
     Sqlite db(Config::dbPath);
     const Sqlite::Parameters record{{":name", name}, {":status", status}};
     if (db.SelectRow("SELECT status FROM UserLoginInfo WHERE username = :name", record))
-        db.ExecuteSql("UPDATE UserLoginInfo SET status = :status WHERE username = :name AND status = 0", record);
+        db.ExecuteSql("UPDATE UserLoginInfo SET status = :status WHERE username = :name AND status = 0",
+                      record);
     else
         db.ExecuteSql("INSERT INTO UserLoginInfo (username, status) VALUES (:name, :status)", record);
 }

@@ -49,7 +49,8 @@ bool SqliteScript::upDate(const QString& sql, const QStringList& names, const QV
     return m_db.upDate(sql, names, values);
 }
 
-bool SqliteScript::SavePicture(const QString& sql, const QString& pictureName, const QByteArray& picture, const QStringList& names, const QVariantList& values)
+bool SqliteScript::SavePicture(const QString& sql, const QString& pictureName, const QByteArray& picture,
+                               const QStringList& names, const QVariantList& values)
 {
     return m_db.SavePicture(sql, pictureName, picture, Sqlite::paired(names, values));
 }

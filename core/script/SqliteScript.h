@@ -5,8 +5,8 @@
 
 #include <QQmlEngine>
 
-/// `Sqlite` as lesson movies know it: a connection to the app's database. Parameters are a list of names and a
-/// list of values, and no result is null.
+/// `Sqlite` as lesson movies know it: a connection to the app's database. Parameters are a list of names and
+/// a list of values, and no result is null.
 class SqliteScript : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Sqlite)
@@ -23,7 +23,8 @@ public slots:
 
     bool ExecuteSql(const QString& sql, const QStringList& names = {}, const QVariantList& values = {});
     bool upDate(const QString& sql, const QStringList& names, const QVariantList& values);
-    bool SavePicture(const QString& sql, const QString& pictureName, const QByteArray& picture, const QStringList& names = {}, const QVariantList& values = {});
+    bool SavePicture(const QString& sql, const QString& pictureName, const QByteArray& picture,
+                     const QStringList& names = {}, const QVariantList& values = {});
     bool ExecuteSqlArray(const QStringList& statements);
     void CloseDB();
 

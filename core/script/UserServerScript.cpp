@@ -2,18 +2,21 @@
 
 #include "platform/stage/Lifetime.h"
 
-void UserServerScript::signup(const QString& password, const QString& email, const QString& firstName, const QString& lastName,
-                              const QString& statusok, const QString& role, const QString& teacherId, const QJSValue& callback)
+void UserServerScript::signup(const QString& password, const QString& email, const QString& firstName,
+                              const QString& lastName, const QString& statusok, const QString& role,
+                              const QString& teacherId, const QJSValue& callback)
 {
     m_server.signup(password, email, firstName, lastName, statusok, role, teacherId, stateCaller(callback));
 }
 
-void UserServerScript::signin(const QString& email, const QString& password, const QString& studentType, const QJSValue& callback)
+void UserServerScript::signin(const QString& email, const QString& password, const QString& studentType,
+                              const QJSValue& callback)
 {
     m_server.signin(email, password, studentType, stateCaller(callback));
 }
 
-void UserServerScript::signup_class(const QString& email, const QString& teacherId, const QString& classNames, const QJSValue& callback)
+void UserServerScript::signup_class(const QString& email, const QString& teacherId, const QString& classNames,
+                                    const QJSValue& callback)
 {
     m_server.signup_class(email, teacherId, classNames, stateCaller(callback));
 }
@@ -25,7 +28,8 @@ void UserServerScript::searchschoolclass(const QString& teacherId, const QJSValu
     });
 }
 
-void UserServerScript::updatestudentclass(const QString& email, const QString& classId, const QJSValue& callback)
+void UserServerScript::updatestudentclass(const QString& email, const QString& classId,
+                                          const QJSValue& callback)
 {
     m_server.updatestudentclass(email, classId, stateCaller(callback));
 }
@@ -40,13 +44,15 @@ void UserServerScript::resend_verify(const QString& email, const QJSValue& callb
     m_server.resend_verify(email, emailCaller(callback));
 }
 
-void UserServerScript::contactus(const QString& email, const QString& phone, const QString& wechat, const QString& whatsapp,
-                                 const QString& problem, const QString& comment, const QJSValue& callback)
+void UserServerScript::contactus(const QString& email, const QString& phone, const QString& wechat,
+                                 const QString& whatsapp, const QString& problem, const QString& comment,
+                                 const QJSValue& callback)
 {
     m_server.contactus(email, phone, wechat, whatsapp, problem, comment, stateCaller(callback));
 }
 
-void UserServerScript::update_picture(const QString& username, const QString& photoName, const QJSValue& callback)
+void UserServerScript::update_picture(const QString& username, const QString& photoName,
+                                      const QJSValue& callback)
 {
     m_server.update_picture(username, photoName, stateCaller(callback));
 }

@@ -13,10 +13,13 @@ public:
     using QObject::QObject;
 
 public slots:
-    void signup(const QString& password, const QString& email, const QString& firstName, const QString& lastName,
-                const QString& statusok, const QString& role, const QString& teacherId, const QJSValue& callback);
-    void signin(const QString& email, const QString& password, const QString& studentType, const QJSValue& callback);
-    void signup_class(const QString& email, const QString& teacherId, const QString& classNames, const QJSValue& callback);
+    void signup(const QString& password, const QString& email, const QString& firstName,
+                const QString& lastName, const QString& statusok, const QString& role,
+                const QString& teacherId, const QJSValue& callback);
+    void signin(const QString& email, const QString& password, const QString& studentType,
+                const QJSValue& callback);
+    void signup_class(const QString& email, const QString& teacherId, const QString& classNames,
+                      const QJSValue& callback);
     void searchschoolclass(const QString& teacherId, const QJSValue& callback);
     void updatestudentclass(const QString& email, const QString& classId, const QJSValue& callback);
     void forgetpassword(const QString& email, const QJSValue& callback);

@@ -1,0 +1,42 @@
+#include "app/Settings.h"
+#include "core/data/Config.h"
+#include "platform/device/Directories.h"
+#include "platform/net/Http.h"
+#include "platform/stage/Stage.h"
+#include "ui/start/DorvTeachingApp.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication::setApplicationName("phonics");
+    QCoreApplication::setApplicationVersion(PHONICS_VERSION);
+    // The web view is loaded at its first use, and needs this to have been set from the start.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+
+    // Read without a display, so that --help works anywhere.
+    const Settings settings = [&] {
+        const QCoreApplication console(argc, argv);
+        return Settings::read(QCoreApplication::arguments());
+    }();
+    Config::serviceHost = settings.serviceHost;
+    if (!settings.documentsDir.isEmpty())
+        Directories::setDocuments(settings.documentsDir);
+
+    const QGuiApplication application(argc, argv);
+    QQuickWindow window;
+    window.setTitle("Phonics");
+    window.setColor(Qt::black);
+    window.resize(Stage::extent);
+    window.setMinimumSize(Stage::extent / 2);
+
+    Stage stage(window);
+    const Http http;
+    DorvTeachingApp::show();
+    if (settings.fullscreen)
+        window.showFullScreen();
+    else
+        window.show();
+    return QGuiApplication::exec();
+}

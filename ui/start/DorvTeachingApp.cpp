@@ -1,0 +1,32 @@
+#include "ui/start/DorvTeachingApp.h"
+
+#include "core/data/RootState.h"
+#include "platform/stage/Library.h"
+#include "platform/stage/Stage.h"
+#include "ui/theme/Assets.h"
+
+namespace {
+constexpr qreal fieldOfView = 95.996435;
+constexpr QPointF projectionCentre{240, 400};
+} // namespace
+
+void DorvTeachingApp::show()
+{
+    Assets::loadFonts();
+    Stage::instance().showRoot(Library::create("Start/Root"));
+}
+
+void DorvTeachingApp::init()
+{
+    Stage::instance().setPerspective(fieldOfView, projectionCentre);
+}
+
+void DorvTeachingApp::frameEntered()
+{
+    if (!shows(RootState::Main))
+        return;
+    for (const char* name : {"closeMC", "pointsMC"}) {
+        if (Clip* clip = child(name))
+            clip->setPosition(parkedPlace);
+    }
+}

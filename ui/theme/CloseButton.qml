@@ -1,0 +1,8 @@
+import QtQuick
+
+RoundButton {
+    label: "Close"
+    glyph: "cross"
+    color: Theme.red
+    ink: Theme.white
+}
