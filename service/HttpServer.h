@@ -1,0 +1,29 @@
+#pragma once
+
+#include "service/Service.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace service {
+
+/// The port on which a Service is reached, by HTTP or HTTPS.
+class HttpServer {
+public:
+    /// Takes the port, or throws. Create it before any thread, so that they all leave the signals to serve().
+    explicit HttpServer(const Settings& settings);
+    ~HttpServer();
+
+    /// Such as "http://127.0.0.1:8471".
+    const std::string& address() const { return m_address; }
+
+    /// Serves until SIGTERM or SIGINT, then finishes the requests that are under way.
+    void serve(Service& service);
+
+private:
+    std::unique_ptr<httplib::Server> m_server;
+    std::string m_address;
+};
+
+} // namespace service

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "service/Call.h"
+
+namespace service {
+
+/// Answers the app's requests from one data directory, on any number of threads at once.
+class Service {
+public:
+    /// Opens the data directory, or creates it; throws when it cannot.
+    explicit Service(Settings settings);
+
+    Response answer(const Request& request);
+
+private:
+    Response dispatch(const Request& request);
+
+    const Settings m_settings;
+    Passwords m_passwords;
+    Mailer m_mailer;
+    Database m_database;
+};
+
+} // namespace service

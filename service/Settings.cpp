@@ -1,0 +1,95 @@
+#include "service/Settings.h"
+
+#include "service/wire/Text.h"
+
+#include <cstdlib>
+#include <map>
+
+namespace service {
+namespace {
+
+void require(bool condition, const std::string& complaint)
+{
+    if (!condition)
+        throw std::invalid_argument(complaint);
+}
+
+bool isUnsetOrHasScheme(const std::string& url, const std::string& scheme)
+{
+    return url.empty() || url.starts_with(scheme + "://") || url.starts_with(scheme + "s://");
+}
+
+} // namespace
+
+const std::string_view Settings::Usage = R"(Usage: phonics-service --data-dir DIR [OPTION]...
+Keeps the accounts, classes and lesson records of the Phonics app.
+
+  --data-dir DIR            where everything is stored; created when missing
+  --port N                  the port to listen on (8471); 0 picks a free one
+  --listen ADDRESS          the address to listen on (127.0.0.1)
+  --tls-cert FILE           serve HTTPS with this certificate chain (PEM)
+  --tls-key FILE            and this private key (PEM)
+  --public-url URL          the address in mailed links (the one listened on)
+  --smtp-url URL            send mail through smtp://HOST:PORT or smtps://HOST:PORT
+                            and make new accounts verify their address;
+                            without it, mail is written to DIR/outbox
+  --smtp-user NAME          sign in there, with the password in PHONICS_SMTP_PASSWORD
+  --operator-email ADDRESS  sends all mail and receives contact messages
+  --help                    show this text
+  --version                 show the version
+)";
+
+Settings Settings::parse(std::span<const std::string_view> arguments)
+{
+    constexpr int HighestPort = 65535;
+
+    Settings settings;
+    std::string dataDir;
+    std::string port = std::to_string(settings.port);
+    const std::map<std::string_view, std::string*> options = {
+        {"--data-dir", &dataDir},
+        {"--port", &port},
+        {"--listen", &settings.listen},
+        {"--tls-cert", &settings.certificate},
+        {"--tls-key", &settings.key},
+        {"--public-url", &settings.publicUrl},
+        {"--smtp-url", &settings.smtpUrl},
+        {"--smtp-user", &settings.smtpUser},
+        {"--operator-email", &settings.operatorEmail},
+    };
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const size_t equals = arguments[i].find('=');
+        const std::string name(arguments[i].substr(0, equals));
+        require(options.contains(name), "unknown argument '" + name + "'");
+
+        std::string_view value;
+        if (equals != std::string_view::npos)
+            value = arguments[i].substr(equals + 1);
+        else if (++i < arguments.size())
+            value = arguments[i];
+        require(!value.empty(), name + " needs a value");
+        *options.at(name) = value;
+    }
+
+    settings.dataDir = dataDir;
+    settings.port = static_cast<int>(toNumber(port).value_or(-1));
+    while (settings.publicUrl.ends_with('/'))
+        settings.publicUrl.pop_back();
+    if (const char* password = std::getenv("PHONICS_SMTP_PASSWORD"))
+        settings.smtpPassword = password;
+
+    require(!dataDir.empty(), "--data-dir is required");
+    require(settings.port >= 0 && settings.port <= HighestPort, "--port must be a number from 0 to 65535");
+    require(settings.certificate.empty() == settings.key.empty(), "--tls-cert and --tls-key go together");
+    require(isUnsetOrHasScheme(settings.publicUrl, "http"),
+            "--public-url must start with http:// or https://");
+    require(isUnsetOrHasScheme(settings.smtpUrl, "smtp"), "--smtp-url must start with smtp:// or smtps://");
+    require(settings.smtpUrl.find('@') == std::string::npos,
+            "--smtp-url must not hold a user or a password: use --smtp-user and PHONICS_SMTP_PASSWORD");
+    require(settings.smtpUser.empty() || !settings.smtpPassword.empty(),
+            "--smtp-user needs a password in PHONICS_SMTP_PASSWORD");
+    require(toEmail(settings.operatorEmail).has_value(), "--operator-email must be an e-mail address");
+    return settings;
+}
+
+} // namespace service

@@ -1,0 +1,82 @@
+#include "service/accounts/Sessions.h"
+
+#include "service/accounts/Secrets.h"
+#include "service/wire/Text.h"
+
+namespace service {
+namespace {
+
+using std::chrono::days;
+using std::chrono::hours;
+using std::chrono::seconds;
+
+constexpr std::string_view CookiePrefix = "phonics_session=";
+
+std::optional<std::string> tokenIn(std::string_view cookies)
+{
+    for (const std::string& part : split(cookies, ";")) {
+        if (const std::string cookie = trimmed(part); cookie.starts_with(CookiePrefix))
+            return cookie.substr(CookiePrefix.size());
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+const Purpose Purpose::SignIn = {"sign-in", days(400)};
+const Purpose Purpose::Registration = {"registration", days(1)};
+const Purpose Purpose::Verification = {"verification", days(7)};
+const Purpose Purpose::PasswordReset = {"reset", hours(1)};
+
+std::string issueToken(Connection& db, Id account, const Purpose& purpose, std::string_view device)
+{
+    std::string token = randomToken();
+    db.run("DELETE FROM tokens WHERE account_id = ? AND expires <= unixepoch()", account);
+    db.run("INSERT INTO tokens (hash, account_id, purpose, device, expires) VALUES (?, ?, ?, ?, unixepoch() "
+           "+ ?)",
+           tokenHash(token), account, purpose.name, device, purpose.lifetime.count());
+    return token;
+}
+
+std::optional<Session> Session::find(Database& database, std::string_view cookies)
+{
+    const std::optional<std::string> token = tokenIn(cookies);
+    if (!token)
+        return std::nullopt;
+    const std::string hash = tokenHash(*token);
+
+    std::optional<Session> session;
+    bool needsRenewal = false;
+    database.read([&](Connection& db) {
+        const auto row = db.row<Id, std::string, std::string, std::string, Number, std::string, Number>(
+            "SELECT id, email, name, device, teacher_code IS NOT NULL, purpose, expires - unixepoch() "
+            "FROM tokens JOIN accounts ON id = account_id "
+            "WHERE hash = ? AND purpose IN (?, ?) AND expires > unixepoch()",
+            hash, Purpose::SignIn.name, Purpose::Registration.name);
+        if (!row)
+            return;
+        const auto& [account, email, name, device, isTeacher, purpose, secondsLeft] = *row;
+        session = Session{account, email, name, device, isTeacher != 0, purpose == Purpose::SignIn.name};
+        needsRenewal = session->isSignedIn && seconds(secondsLeft) < Purpose::SignIn.lifetime - days(1);
+    });
+
+    if (needsRenewal) {
+        database.write([&](Connection& db) {
+            db.run("UPDATE tokens SET expires = unixepoch() + ? WHERE hash = ?",
+                   Purpose::SignIn.lifetime.count(), hash);
+        });
+    }
+    return session;
+}
+
+std::string Session::cookie(const std::string& token, const Settings& settings)
+{
+    // The token's end is kept here, not in the cookie. Renewing the cookie instead would let a late answer
+    // bring it back after a sign-out.
+    constexpr seconds Lifetime = std::chrono::years(20);
+    const bool isSecure = settings.servesTls() || settings.publicUrl.starts_with("https:");
+    return std::string(CookiePrefix) + token + "; Path=/; Max-Age=" + std::to_string(Lifetime.count())
+           + "; HttpOnly; SameSite=Strict" + (isSecure ? "; Secure" : "");
+}
+
+} // namespace service

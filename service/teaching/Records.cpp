@@ -1,0 +1,101 @@
+#include "service/teaching/Records.h"
+
+#include "service/store/Schema.h"
+#include "service/wire/Json.h"
+#include "service/wire/Receipt.h"
+
+namespace service {
+namespace {
+
+/// Nothing that could tie a guest's row to a person is kept.
+std::string_view unlessGuest(Id owner, std::string_view value)
+{
+    return owner == GuestId ? std::string_view() : value;
+}
+
+std::string_view deviceOf(const Call& call, Id owner)
+{
+    return owner == GuestId ? std::string_view() : call.user()->device;
+}
+
+/// An access record carries a display name instead of a user name, or "null" for the guest.
+std::optional<Id> ownerOfAccess(const Call& call, const std::string& displayName)
+{
+    if (call.user() && call.user()->name == displayName)
+        return call.user()->account;
+    return displayName == "null" ? std::optional(GuestId) : std::nullopt;
+}
+
+} // namespace
+
+Response recordLaunch(const Call& call)
+{
+    const std::string name = call.form.escapedLine("email");
+    call.database.write([&](Connection& db) {
+        db.run("INSERT INTO launches (name) VALUES (?) ON CONFLICT DO NOTHING", name);
+    });
+    return stateAnswer(State::Success);
+}
+
+Response uploadPlays(const Call& call)
+{
+    const auto rows = call.form.rows("id", "username", "process", "location", "comid", "time", "stagename");
+    Receipt receipt;
+    call.database.write([&](Connection& db) {
+        for (const auto& [id, username, lesson, location, recordedBy, uses, stage] : rows) {
+            const std::optional<Id> owner = call.ownerOf(username);
+            if (!owner)
+                continue;
+            db.run(
+                "INSERT INTO plays (account_id, device, row_id, recorded_by, lesson, location, stage, uses) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING",
+                *owner, deviceOf(call, *owner), requireCount(id, "id"), unlessGuest(*owner, recordedBy),
+                lesson, unlessGuest(*owner, location), stage, requireCount(uses, "time"));
+            receipt.add({id, username});
+        }
+    });
+    return receipt.response();
+}
+
+Response uploadAccesses(const Call& call)
+{
+    const auto rows = call.form.rows("access_id", "access_username", "access_starttime", "access_endtime",
+                                     "access_location");
+    Receipt receipt;
+    call.database.write([&](Connection& db) {
+        for (const auto& [id, displayName, started, ticks, location] : rows) {
+            const std::optional<Id> owner = ownerOfAccess(call, displayName);
+            if (!owner)
+                continue;
+            db.run("INSERT INTO accesses (account_id, device, row_id, started, ticks, location) "
+                   "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE "
+                   "SET ticks = excluded.ticks, location = excluded.location WHERE excluded.ticks > ticks",
+                   *owner, deviceOf(call, *owner), requireCount(id, "access_id"), started,
+                   requireCount(ticks, "access_endtime"), unlessGuest(*owner, location));
+            receipt.add({id});
+        }
+    });
+    return receipt.response();
+}
+
+Response uploadPlans(const Call& call)
+{
+    const auto rows = call.form.rows("username", "kxlessonids", "codes", "plevel");
+    Receipt receipt;
+    call.database.write([&](Connection& db) {
+        for (const auto& [username, lessons, code, level] : rows) {
+            const std::optional<Id> owner = call.ownerOf(username);
+            if (!owner)
+                continue;
+            if (!Receipt::canName(code) || !Receipt::canName(level))
+                throw malformed(Receipt::canName(code) ? "plevel" : "codes");
+            db.run("INSERT INTO plans (account_id, lessons, code, level) VALUES (?, ?, ?, ?) ON CONFLICT DO "
+                   "NOTHING",
+                   *owner, lessons, code, level);
+            receipt.add({code, level, username});
+        }
+    });
+    return receipt.response();
+}
+
+} // namespace service

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "service/Call.h"
+
+namespace service {
+
+/// Stores a teacher's lesson statuses. Rows of a class that is not that teacher's are left out.
+Response uploadStatuses(const Call& call);
+
+/// Answers with the statuses of a teacher's classes, or of the class that a student is linked to.
+Response downloadStatuses(const Call& call);
+
+} // namespace service

@@ -1,0 +1,162 @@
+#include "tests/service/Device.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTest>
+#include <QUrlQuery>
+
+namespace {
+
+const QString Ann = "ann@school.example";
+
+/// A link from a mail.
+struct Link {
+    explicit Link(const QString& mail)
+        : url(QRegularExpression(R"(http\S+)").match(mail).captured())
+    {
+    }
+
+    int open(Device& browser) const { return browser.get(url.path(), {{"token", token()}}).status; }
+    int submit(Device& browser, const QString& password = {}) const
+    {
+        return browser.post(url.path(), {{"token", token()}, {"password", password}}).status;
+    }
+    QString token() const { return QUrlQuery(url).queryItemValue("token"); }
+
+    QUrl url;
+};
+
+} // namespace
+
+class ServiceMailTest : public QObject {
+    Q_OBJECT
+
+    QByteArray nextLine()
+    {
+        while (!m_smtp->canReadLine() && m_smtp->waitForReadyRead()) {
+        }
+        return m_smtp->readLine().trimmed();
+    }
+
+    /// The text of the next mail, if it went to that address.
+    QString mailTo(const QString& address)
+    {
+        const QJsonDocument mail = QJsonDocument::fromJson(nextLine());
+        return mail["to"] == address ? mail["text"].toString() : QString();
+    }
+
+    std::optional<QProcess> m_smtp;
+    std::optional<ServiceProcess> m_service;
+
+private slots:
+    void init()
+    {
+        qputenv("PHONICS_SMTP_PASSWORD", "relay-secret");
+        m_smtp.emplace().start("/usr/bin/python3", {qEnvironmentVariable("PHONICS_SOURCE_DIR")
+                                                    + "/tests/service/smtp-server.py"});
+        const QString port = nextLine();
+        QVERIFY2(!port.isEmpty(), m_smtp->readAllStandardError());
+        QVERIFY(m_service.emplace().start({"--smtp-url", "smtp://127.0.0.1:" + port, "--smtp-user", "school",
+                                           "--operator-email", "office@school.example"}));
+    }
+
+    void cleanup()
+    {
+        m_service.reset();
+        m_smtp->kill();
+        m_smtp->waitForFinished();
+    }
+
+    void newAccountMustBeVerified()
+    {
+        Device ann(*m_service), browser(*m_service);
+        QCOMPARE(ann.signUp(Ann, "Ann Lee", "annlee").state(), 0);
+        const QString welcome = mailTo(Ann);
+        QVERIFY(welcome.contains("teacher ID: annlee"));
+        QVERIFY(welcome.contains(m_service->address() + '/'));
+        QCOMPARE(ann.user("signup_class", {{"email", Ann}, {"classname", "Owls::::::::"}}).state(), 1);
+        QCOMPARE(ann.signIn(Ann, "wrong").state(), -101);
+        QCOMPARE(ann.signIn(Ann).state(), -103);
+
+        m_service->sql("UPDATE tokens SET expires = unixepoch()");
+        QCOMPARE(Link(welcome).submit(browser), 410);
+        QCOMPARE(ann.user("resend_verify", {{"email", Ann}})["email"], Ann);
+        const Link link(mailTo(Ann));
+        QCOMPARE(browser.post("/account/reset", {{"token", link.token()}, {"password", "mine"}}).status, 410);
+
+        QCOMPARE(link.open(browser), 200);
+        QCOMPARE(ann.signIn(Ann).state(), -103);
+        QCOMPARE(link.submit(browser), 200);
+        QCOMPARE(ann.signIn(Ann).state(), 1);
+        QCOMPARE(link.open(browser), 410);
+    }
+
+    void resetReplacesThePasswordAndEndsOldSessions()
+    {
+        Device ann(*m_service), browser(*m_service);
+        ann.signUp(Ann, "Ann Lee");
+        Link(mailTo(Ann)).submit(browser);
+        QCOMPARE(ann.signIn(Ann).state(), 1);
+
+        QCOMPARE(browser.user("forgetpassword", {{"email", "Email"}}).state(), -1);
+        QCOMPARE(browser.user("forgetpassword", {{"email", Ann}}).state(), 1);
+        const Link link(mailTo(Ann));
+        QCOMPARE(link.open(browser), 200);
+        QCOMPARE(link.submit(browser, ""), 400);
+        QCOMPARE(link.submit(browser, "new één"), 200);
+        QCOMPARE(link.submit(browser, "second try"), 410);
+
+        QCOMPARE(ann.statuses(Ann), {"403"});
+        QCOMPARE(ann.signIn(Ann).state(), -101);
+        QCOMPARE(ann.signIn(Ann, "new één").state(), 1);
+    }
+
+    void contactMessageReachesTheOperatorWhole()
+    {
+        Device parent(*m_service);
+        const QString longLine(1000, u'é');
+        const Variables form{{"sc_email", "mum@home.example"},
+                             {"sc_telno", "+60 12"},
+                             {"sc_wechat", "Wechat ID"},
+                             {"sc_whatsapp", "Whatsapp ID"},
+                             {"sc_problem", ""},
+                             {"sc_comment", "Help!\r.\nQUIT\r\n" + longLine}};
+        QCOMPARE(parent.user("sendcomment", form).state(), 1);
+        QCOMPARE(mailTo("office@school.example").remove("\r\n"),
+                 "E-mail: mum@home.examplePhone: +60 12Help!.QUIT" + longLine);
+        QCOMPARE(m_service->sql("SELECT email FROM messages"), "mum@home.example");
+    }
+
+    void mailThatCannotLeaveIsNotReportedAsSent()
+    {
+        m_smtp->kill();
+        m_smtp->waitForFinished();
+        Device ann(*m_service);
+        QCOMPARE(ann.signUp(Ann, "Ann Lee").state(), 0);
+        for (int attempt = 0; attempt < 7; ++attempt)
+            QCOMPARE(ann.user("forgetpassword", {{"email", Ann}}).status, 503);
+        QVERIFY(m_service->log().contains("was not sent"));
+        QVERIFY(!m_service->log().contains("relay-secret"));
+    }
+
+    void withoutAServerMailGoesToTheOutbox()
+    {
+        QVERIFY(m_service.emplace().start({"--public-url", "https://phonics.school.example/"}));
+        Device ann(*m_service);
+        ann.signUp(Ann, "Ann Lee");
+        QCOMPARE(ann.signIn(Ann).state(), 1);
+        for (int attempt = 0; attempt < 7; ++attempt)
+            QCOMPARE(ann.user("forgetpassword", {{"email", Ann}}).state(), 1);
+
+        int resets = 0;
+        for (const QFileInfo& info : QDir(m_service->dataDir() + "/outbox").entryInfoList(QDir::Files)) {
+            QFile mail(info.filePath());
+            QVERIFY(mail.open(QFile::ReadOnly));
+            resets += mail.readAll().contains("https://phonics.school.example/account/reset?token=");
+        }
+        QCOMPARE(resets, 5);
+    }
+};
+
+QTEST_GUILESS_MAIN(ServiceMailTest)
+#include "ServiceMailTest.moc"

@@ -1,0 +1,140 @@
+#include "tests/service/School.h"
+
+#include <QSslConfiguration>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+class ServiceOperationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mistakesGetOneLine_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("complaint");
+        QTest::newRow("unknown") << "--colour red" << 2 << "unknown argument '--colour'";
+        QTest::newRow("no value") << "--listen" << 2 << "--listen needs a value";
+        QTest::newRow("no port") << "--port=70000" << 2 << "--port must be";
+        QTest::newRow("half of TLS") << "--tls-key key.pem" << 2 << "go together";
+        QTest::newRow("password in view")
+            << "--smtp-url smtp://me:secret@mail.example" << 2 << "must not hold";
+        QTest::newRow("no certificate")
+            << "--tls-cert no.pem --tls-key no.pem" << 1 << "cannot use the certificate";
+        QTest::newRow("no directory") << "--data-dir /dev/null/data" << 1 << "/dev/null/data";
+        QTest::newRow("port in use") << "--port TAKEN" << 1 << "Address already in use";
+    }
+
+    void mistakesGetOneLine()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, complaint);
+        ServiceProcess first, second;
+        QVERIFY(first.start());
+        QVERIFY(first.address().startsWith("http://127.0.0.1:"));
+
+        QVERIFY(!second.start(arguments.replace("TAKEN", first.address().section(':', -1)).split(' ')));
+        QCOMPARE(second.process().exitCode(), exitCode);
+        QVERIFY2(second.log().contains(complaint), qPrintable(second.log()));
+        QCOMPARE(second.log().count('\n'), 1);
+    }
+
+    void servesTls()
+    {
+        const QTemporaryDir folder;
+        const QString certificate = folder.filePath("cert.pem"), key = folder.filePath("key.pem");
+        QProcess openssl;
+        openssl.startCommand(
+            "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -noenc -subj /CN=school "
+            "-addext subjectAltName=IP:127.0.0.1 -out "
+            + certificate + " -keyout " + key);
+        QVERIFY(openssl.waitForFinished());
+        QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+        QVERIFY(trusting.addCaCertificates(certificate));
+        QSslConfiguration::setDefaultConfiguration(trusting);
+
+        ServiceProcess service;
+        QVERIFY(service.start({"--tls-cert", certificate, "--tls-key", key}));
+        QVERIFY(service.address().startsWith("https://"));
+        Device zoe(service);
+        QCOMPARE(zoe.signUp("zoe@home.example", "Zoe Neil").state(), 0);
+        QVERIFY(zoe.signIn("zoe@home.example").cookie.contains("; Secure"));
+        QCOMPARE(zoe.statuses(zoe.email), QStringList());
+    }
+
+    void bodiesOfUnknownSizeAreNotRead()
+    {
+        ServiceProcess service;
+        QVERIFY(service.start());
+        const std::pair<QByteArray, QByteArray> cases[] = {
+            {"Transfer-Encoding: chunked", "411"},
+            {"Content-Length: 900\r\nContent-Encoding: gzip", "415"},
+        };
+        for (const auto& [headers, status] : cases) {
+            QTcpSocket socket;
+            socket.connectToHost("127.0.0.1", QUrl(service.address()).port());
+            socket.write("POST /userphoto/save.asp HTTP/1.1\r\n" + headers + "\r\n\r\n");
+            QVERIFY(socket.waitForReadyRead());
+            QCOMPARE(socket.readLine().split(' ').value(1), status);
+        }
+    }
+
+    void acknowledgedRowsSurviveAKill()
+    {
+        constexpr int Uploads = 120;
+        const QStringList lessons(10, "a_song");
+        School school;
+        QStringList acknowledged;
+        int nextId = 1;
+        for (const int killAfter : {1, 17, 60}) {
+            QList<QNetworkReply*> replies;
+            for (; replies.size() < Uploads; nextId += lessons.size())
+                replies.append(school.zoe.send(Device::TeachingPage, school.zoe.plays(lessons, nextId)));
+
+            for (int i = 0; i < Uploads; ++i) {
+                if (i == killAfter)
+                    school.service.kill();
+                for (const QString& item : Answer::of(replies[i]).receipt().split('|', Qt::SkipEmptyParts))
+                    acknowledged.append(item.section(':', 0, 0));
+            }
+            QVERIFY(school.service.start());
+        }
+
+        QVERIFY(acknowledged.size() >= (1 + 17 + 60) * lessons.size());
+        QCOMPARE(
+            school.service.sql("SELECT count(*) FROM plays WHERE row_id IN (" + acknowledged.join(',') + ")"),
+            QString::number(acknowledged.size()));
+        QCOMPARE(school.service.sql("SELECT count(*) % 10 FROM plays; PRAGMA integrity_check"), "0 ok");
+    }
+
+    void fullDiskAcknowledgesNothingAndIsSurvived()
+    {
+        // The service inherits this, so a write beyond its file-size limit fails instead of ending it.
+        std::signal(SIGXFSZ, SIG_IGN);
+        School school;
+        const auto limitFiles = [&](rlim_t size) {
+            const rlimit limit{size, RLIM_INFINITY};
+            return prlimit(static_cast<pid_t>(school.service.process().processId()), RLIMIT_FSIZE, &limit,
+                           nullptr);
+        };
+        const Variables plays = school.zoe.plays({"a_song"});
+
+        QCOMPARE(limitFiles(0), 0);
+        const Answer refused = school.zoe.get(Device::TeachingPage, plays);
+        QCOMPARE(refused.status, 500);
+        QCOMPARE(refused.receipt(), "");
+        QCOMPARE(school.zoe.statuses(school.zoe.email), QStringList());
+        QVERIFY(school.service.log().contains("database"));
+
+        QCOMPARE(limitFiles(RLIM_INFINITY), 0);
+        QCOMPARE(school.service.sql("SELECT count(*) FROM plays"), "0");
+        QCOMPARE(school.zoe.get(Device::TeachingPage, plays).receipt(), "1:" + school.zoe.email);
+    }
+};
+
+QTEST_GUILESS_MAIN(ServiceOperationTest)
+#include "ServiceOperationTest.moc"
