@@ -52,6 +52,7 @@ void Canvas::write(const QRectF& box, const QString& text, qreal size, const QCo
         throw Failure(font.family(), "this font is not installed");
 
     QPainterPath outline;
+    outline.setFillRule(Qt::WindingFill);
     outline.addText(0, capitalHeight / 2, font, text);
     const QRectF bounds = outline.boundingRect();
     const qreal scale = std::min(size / outlineSize, box.width() / bounds.width());

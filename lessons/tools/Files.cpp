@@ -36,3 +36,11 @@ void Files::write(const QString& path, const QByteArray& content)
         || !file.commit())
         throw Failure(path, file.errorString());
 }
+
+void Files::writeScratch(const QString& path, const QByteArray& content)
+{
+    makeFolder(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush())
+        throw Failure(path, file.errorString());
+}

@@ -17,4 +17,7 @@ void makeFolder(const QString& path);
 /// Replaces the file in one step, so that nobody ever sees a part of it. An equal file keeps its date.
 void write(const QString& path, const QByteArray& content);
 
+/// Writes a file that nothing relies on after a crash, which is much faster.
+void writeScratch(const QString& path, const QByteArray& content);
+
 } // namespace Files

@@ -1,0 +1,127 @@
+#include "lessons/voice/Audio.h"
+
+#include "lessons/tools/Program.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+constexpr float fullScale = 32767;
+constexpr double envelopeStep = 0.01;
+
+qsizetype samplesIn(double seconds)
+{
+    return std::lround(seconds * Audio::rate);
+}
+
+} // namespace
+
+Audio Audio::fromPcm(QByteArrayView pcm)
+{
+    Audio audio;
+    audio.m_samples.resize(pcm.size() / 2);
+    for (qsizetype index = 0; float& sample : audio.m_samples)
+        sample = qFromLittleEndian<qint16>(pcm.data() + 2 * index++) / fullScale;
+    return audio;
+}
+
+Audio Audio::fromSox(const QString& input, const QStringList& effects)
+{
+    const QStringList output{"-t", "s16", "-L", "-c", "1", "-r", QString::number(rate), "-"};
+    return fromPcm(Program::run("sox", QStringList{"-R", "-D", input} + output + effects));
+}
+
+QByteArray Audio::toPcm() const
+{
+    QByteArray pcm(2 * m_samples.size(), Qt::Uninitialized);
+    for (qsizetype index = 0; const float sample : m_samples)
+        qToLittleEndian(qint16(std::lround(std::clamp(sample, -1.F, 1.F) * fullScale)), pcm.data() + 2 * index++);
+    return pcm;
+}
+
+QByteArray Audio::toOpus(int kilobitsPerSecond) const
+{
+    // A stream's serial number is random unless it is given.
+    return Program::run("opusenc",
+                        {"--quiet", "--serial", "1", "--padding", "0", "--bitrate",
+                         QString::number(kilobitsPerSecond), "--raw", "--raw-chan", "1", "--raw-rate",
+                         QString::number(rate), "-", "-"},
+                        toPcm());
+}
+
+double Audio::loudness() const
+{
+    // The ear gathers loudness over about a tenth of a second.
+    constexpr qsizetype steps = 10;
+    const QList<double> levels = envelope();
+    double loudest = 0;
+    for (auto first = levels.begin(); first != levels.end(); ++first) {
+        const auto last = first + std::min<qsizetype>(steps, levels.end() - first);
+        loudest = std::max(loudest, std::inner_product(first, last, first, 0.) / steps);
+    }
+    return std::sqrt(loudest);
+}
+
+Span Audio::audible() const
+{
+    constexpr double silenceBelow = 0.02;
+    const QList<double> levels = envelope();
+    const auto heard = [floor = loudness() * silenceBelow](double level) { return level > floor; };
+    return {double(std::ranges::find_if(levels, heard) - levels.begin()) * envelopeStep,
+            double(levels.rend() - std::find_if(levels.rbegin(), levels.rend(), heard)) * envelopeStep};
+}
+
+Audio Audio::cut(Span span) const
+{
+    const qsizetype first = std::max<qsizetype>(samplesIn(span.start), 0);
+    Audio part;
+    part.m_samples = m_samples.mid(first, std::max<qsizetype>(samplesIn(span.end) - first, 0));
+    return part;
+}
+
+Audio& Audio::fade(double in, double out)
+{
+    const auto ramp = [size = m_samples.size()](auto sample, qsizetype length) {
+        for (qsizetype index = 0; index < std::min(length, size); ++index)
+            *sample++ *= float(index) / float(length);
+    };
+    ramp(m_samples.begin(), samplesIn(in));
+    ramp(m_samples.rbegin(), samplesIn(out));
+    return *this;
+}
+
+Audio& Audio::level(double loudness)
+{
+    constexpr double highestPeak = 0.89;
+    float peak = 0;
+    for (const float sample : std::as_const(m_samples))
+        peak = std::max(peak, std::abs(sample));
+    if (peak > 0)
+        *this = Audio().mix(*this, 0, std::min(loudness / this->loudness(), highestPeak / peak));
+    return *this;
+}
+
+Audio& Audio::mix(const Audio& other, double at, double gain)
+{
+    const qsizetype first = samplesIn(at);
+    m_samples.resize(std::max(m_samples.size(), first + other.m_samples.size()));
+    for (auto target = m_samples.begin() + first; const float sample : other.m_samples)
+        *target++ += float(sample * gain);
+    return *this;
+}
+
+QList<double> Audio::envelope() const
+{
+    const qsizetype step = samplesIn(envelopeStep);
+    QList<double> levels;
+    for (qsizetype first = 0; first < m_samples.size(); first += step) {
+        const auto begin = m_samples.begin() + first;
+        const auto end = begin + std::min(step, m_samples.size() - first);
+        levels.append(std::sqrt(std::inner_product(begin, end, begin, 0.) / double(step)));
+    }
+    return levels;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "lessons/voice/Audio.h"
+#include "lessons/voice/Take.h"
+
+/// Words as the synthetic voice says them, with the time of every phone.
+struct Speech {
+    struct Phone {
+        QString name;
+        Span span;
+        qsizetype word; ///< The index of the word that it belongs to.
+    };
+
+    /// Says the words, taking `stretch` times as long as the voice would by itself.
+    static Speech say(const QList<SpokenWord>& words, double stretch);
+
+    Audio audio;
+    QList<Phone> phones; ///< Without the pauses.
+};

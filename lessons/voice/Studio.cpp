@@ -1,0 +1,121 @@
+#include "lessons/voice/Studio.h"
+
+#include "lessons/tools/Cache.h"
+#include "lessons/tools/Failure.h"
+#include "lessons/tools/Files.h"
+#include "lessons/voice/Instruments.h"
+#include "lessons/voice/PureSound.h"
+#include "lessons/voice/Speech.h"
+
+static QDataStream& operator<<(QDataStream& stream, const Span& span)
+{
+    return stream << span.start << span.end;
+}
+
+static QDataStream& operator>>(QDataStream& stream, Span& span)
+{
+    return stream >> span.start >> span.end;
+}
+
+namespace {
+
+constexpr double teachingPace = 1.2;
+constexpr double voiceLoudness = 0.16;
+constexpr double effectLoudness = 0.09;
+constexpr int speechBitrate = 24;
+
+/// Part of each cache key: raise a kind's number when you change how it is made.
+int revisionOf(Take::Kind kind)
+{
+    switch (kind) {
+    case Take::Kind::Word:
+    case Take::Kind::Sentence:
+        return 1;
+    case Take::Kind::PureSound:
+        return 1;
+    case Take::Kind::Effect:
+        return 1;
+    }
+    Q_UNREACHABLE();
+}
+
+/// Drops the silence around the sound, so that it answers a tap at once, and moves the words' times with it.
+Track finish(const Audio& audio, QList<Span> words, double loudness)
+{
+    constexpr double margin = 0.04;
+    const Span audible = audio.audible();
+    if (audible.length() <= 0)
+        throw Failure("the sound", "is silent");
+    const double start = std::max(audible.start - margin, 0.);
+    Audio kept = audio.cut({start, audible.end + margin});
+    for (Span& word : words)
+        word = {std::clamp(word.start - start, 0., kept.seconds()), std::clamp(word.end - start, 0., kept.seconds())};
+    return {kept.fade(0.002, 0.01).level(loudness).toOpus(speechBitrate), words};
+}
+
+Track say(const QList<SpokenWord>& words)
+{
+    const Speech speech = Speech::say(words, teachingPace);
+    QList<Span> spans;
+    for (const Speech::Phone& phone : speech.phones) {
+        // A dash or the like has no phones, and takes no time.
+        spans.resize(phone.word + 1, {phone.span.start, phone.span.start});
+        spans.last().end = phone.span.end;
+    }
+    spans.resize(words.size(), {spans.last().end, spans.last().end});
+    return finish(speech.audio, spans, voiceLoudness);
+}
+
+/// A hiss sounds much louder than a vowel of the same energy.
+double loudnessOf(const QStringList& phonemes)
+{
+    static const QStringList voiceless = QString("ch f hh k p s sh t th").split(' ');
+    const bool whispered =
+        std::ranges::all_of(phonemes, [](const QString& phoneme) { return voiceless.contains(phoneme); });
+    return whispered ? voiceLoudness / 2 : voiceLoudness;
+}
+
+Track make(const Take& take)
+{
+    if (!take.recording.isEmpty())
+        return finish(Audio::fromSox(take.recording, {}), {}, voiceLoudness);
+    const SpokenWord& first = take.words.first();
+    switch (take.kind) {
+    case Take::Kind::Word:
+    case Take::Kind::Sentence:
+        return say(take.words);
+    case Take::Kind::PureSound:
+        return finish(sayPureSound(first.phonemes), {}, loudnessOf(first.phonemes));
+    case Take::Kind::Effect:
+        return finish(Instruments::effect(first.text), {}, effectLoudness);
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+Studio::Studio(const QString& cacheFolder)
+    : m_cache(cacheFolder)
+{
+}
+
+Track Studio::track(const Take& take) const
+{
+    CacheKey key;
+    key << int(take.kind) << revisionOf(take.kind);
+    for (const SpokenWord& word : take.words)
+        key << word.text << word.phonemes;
+    if (!take.recording.isEmpty())
+        key << Files::read(take.recording);
+
+    const QString name = key.digest().toHex();
+    QDataStream entry(Cache::fetch(QString("%1/%2/%3").arg(m_cache, name.left(2), name), key, [&] {
+        const Track track = make(take);
+        QByteArray bytes;
+        QDataStream(&bytes, QIODevice::WriteOnly) << track.opus << track.words;
+        return bytes;
+    }));
+    Track track;
+    entry >> track.opus >> track.words;
+    return track;
+}
