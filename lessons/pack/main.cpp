@@ -15,12 +15,6 @@
 
 namespace {
 
-/// The installation, or the build tree, that this program is a part of.
-QString ownRoot()
-{
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/..");
-}
-
 void build(const QStringList& arguments)
 {
     QCommandLineParser parser;
@@ -28,7 +22,7 @@ void build(const QStringList& arguments)
                                      "the sources in the current directory.");
     parser.addHelpOption();
     parser.addOptions({
-        {"output", "Write res/ and obb/ into <dir>.", "dir", ownRoot()},
+        {"output", "Write res/ and obb/ into <dir>.", "dir", Directories::install().path()},
         {"only", "Pack only the movies whose path matches <pattern>. Needs --output.", "pattern"},
         {"pictures", "Find the picture set in <dir>.", "dir", "build/release/pictures"},
         {"work", "Keep sounds and movies for the next time in <dir>.", "dir", "build/lessons"},
@@ -62,8 +56,8 @@ void install(const QStringList& arguments)
         "Puts the expansion file in its place, and brings the user's copy of the catalogue up to date.");
     parser.addHelpOption();
     parser.addOptions({
-        {"documents-dir", "Install into <dir>.", "dir", Directories::documents()},
-        {"from", "Take the course that was built into <dir>.", "dir", ownRoot()},
+        {"documents-dir", "Install into <dir>.", "dir", Directories::documents().path()},
+        {"from", "Take the course that was built into <dir>.", "dir", Directories::install().path()},
     });
     parser.process(arguments);
     if (installCourse(parser.value("from"), parser.value("documents-dir")))

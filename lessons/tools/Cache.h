@@ -11,7 +11,8 @@ public:
     template <typename T>
     CacheKey& operator<<(const T& value)
     {
-        QDataStream(&m_inputs, QIODevice::Append) << value;
+        QDataStream stream(&m_inputs, QIODevice::Append);
+        stream << value;
         return *this;
     }
 

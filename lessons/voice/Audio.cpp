@@ -18,6 +18,15 @@ qsizetype samplesIn(double seconds)
     return std::lround(seconds * Audio::rate);
 }
 
+const QStringList pipedPcm{"-t", "s16", "-L", "-c", "1", "-r", QString::number(Audio::rate), "-"};
+
+Audio runSox(const QStringList& input, const QString& effects, const QByteArray& pcm)
+{
+    const QStringList repeatably{"-R", "-D"};
+    return Audio::fromPcm(
+        Program::run("sox", repeatably + input + pipedPcm + effects.split(' ', Qt::SkipEmptyParts), pcm));
+}
+
 } // namespace
 
 Audio Audio::fromPcm(QByteArrayView pcm)
@@ -29,10 +38,9 @@ Audio Audio::fromPcm(QByteArrayView pcm)
     return audio;
 }
 
-Audio Audio::fromSox(const QString& input, const QStringList& effects)
+Audio Audio::fromSox(const QString& input, const QString& effects)
 {
-    const QStringList output{"-t", "s16", "-L", "-c", "1", "-r", QString::number(rate), "-"};
-    return fromPcm(Program::run("sox", QStringList{"-R", "-D", input} + output + effects));
+    return runSox({input}, effects, {});
 }
 
 QByteArray Audio::toPcm() const
@@ -73,6 +81,11 @@ Span Audio::audible() const
     const auto heard = [floor = loudness() * silenceBelow](double level) { return level > floor; };
     return {double(std::ranges::find_if(levels, heard) - levels.begin()) * envelopeStep,
             double(levels.rend() - std::find_if(levels.rbegin(), levels.rend(), heard)) * envelopeStep};
+}
+
+Audio Audio::filtered(const QString& effects) const
+{
+    return runSox(pipedPcm, effects, toPcm());
 }
 
 Audio Audio::cut(Span span) const

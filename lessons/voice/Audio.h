@@ -20,7 +20,7 @@ public:
     Audio() = default;
     static Audio fromPcm(QByteArrayView pcm);
     /// What sox makes of an input (a file, or "-n" for none) with these effects.
-    static Audio fromSox(const QString& input, const QStringList& effects);
+    static Audio fromSox(const QString& input, const QString& effects = {});
 
     /// As 16-bit samples.
     QByteArray toPcm() const;
@@ -32,6 +32,8 @@ public:
     /// From the first to the last moment that is not silent.
     Span audible() const;
 
+    /// The sound after these effects of sox.
+    Audio filtered(const QString& effects) const;
     Audio cut(Span span) const;
     Audio& fade(double in, double out);
     /// Brings it to that loudness, or as near as it gets without clipping.

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "lessons/voice/Audio.h"
+#include "lessons/voice/Take.h"
 
-/// Synthetic music. A pitch is a MIDI note number: 60 is middle C.
+/// Synthetic music. A pitch is a MIDI note number.
 namespace Instruments {
 
 double hertz(double pitch);
 
-/// A small bell that rings for that long.
-Audio bell(int pitch, double seconds);
+/// The accompaniment of these lines, and a closing chord.
+Audio backing(const Tune& tune);
 
 /// The sound effect of that name. Throws a Failure when there is none.
 Audio effect(const QString& name);

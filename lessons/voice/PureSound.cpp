@@ -3,7 +3,10 @@
 #include "lessons/voice/Phonemes.h"
 #include "lessons/voice/Speech.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -13,24 +16,24 @@ struct Recipe {
     const char* before;
     const char* after;
     double seconds; ///< How long the sound is drawn out; 0 for its natural length.
-    double trim;    ///< The share that is dropped at either end, where the neighbours colour it.
-    double overrun; ///< Seconds kept beyond its end.
+    Span share;     ///< The part of it, from 0 to 1, that the neighbours do not colour.
+    double overrun; ///< Seconds kept beyond that.
     double fadeIn;
     double fadeOut;
 };
 
 // clang-format off
-constexpr Recipe shortVowel    {"",   "",   0.38, 0,    0,    0.02,  0.08};
-constexpr Recipe longVowel     {"",   "",   0.55, 0,    0,    0.02,  0.08};
-constexpr Recipe held          {"aa", "aa", 0.6,  0.25, 0,    0.04,  0.12};
-constexpr Recipe heldAfterI    {"ih", "",   0.6,  0.25, 0,    0.04,  0.12};
-constexpr Recipe glide         {"",   "ah", 0.3,  0,    0.02, 0.03,  0.06};
-constexpr Recipe breath        {"",   "ah", 0.3,  0.1,  0,    0.04,  0.08};
-constexpr Recipe voicelessStop {"",   "ah", 0,    0,    0,    0.002, 0.02};
+constexpr Recipe shortVowel    {"",   "",    0.38, {0, 1},       0,    0.02,  0.08};
+constexpr Recipe longVowel     {"",   "",    0.55, {0, 1},       0,    0.02,  0.08};
+constexpr Recipe held          {"aa", "aa1", 0.6,  {0.32, 0.66}, 0,    0.04,  0.12};
+constexpr Recipe heldAtTheEnd  {"ih", "",    0.6,  {0.2, 0.6},   0,    0.04,  0.12};
+constexpr Recipe glide         {"",   "ah1", 0.3,  {0, 1},       0.02, 0.03,  0.06};
+constexpr Recipe breath        {"",   "ah1", 0.3,  {0.1, 0.8},   0,    0.04,  0.08};
+constexpr Recipe voicelessStop {"",   "ah1", 0,    {0, 1},       0,    0.002, 0.02};
 // The voice of these is heard only as the mouth opens.
-constexpr Recipe voicedStop    {"",   "ah", 0,    0,    0.05, 0.002, 0.03};
-constexpr Recipe firstBlend    {"",   "ah", 0.4,  0,    0,    0.002, 0.05};
-constexpr Recipe lastBlend     {"ih", "",   0.5,  0,    0.03, 0.02,  0.05};
+constexpr Recipe voicedStop    {"",   "ah1", 0,    {0, 1},       0.05, 0.002, 0.03};
+constexpr Recipe firstBlend    {"",   "ah1", 0.4,  {0, 1},       0,    0.002, 0.05};
+constexpr Recipe lastBlend     {"ih", "",    0.5,  {0, 1},       0.03, 0.02,  0.05};
 // clang-format on
 
 const Recipe& recipeFor(const QStringList& phonemes)
@@ -48,28 +51,41 @@ const Recipe& recipeFor(const QStringList& phonemes)
         return glide;
     if (lastIsOneOf("hh"))
         return breath;
-    return lastIsOneOf("ng") ? heldAfterI : held;
+    return lastIsOneOf("ng") ? heldAtTheEnd : held;
+}
+
+Audio cutOut(const QStringList& phonemes)
+{
+    constexpr double naturalStretch = 1.3;
+    const Recipe& recipe = recipeFor(phonemes);
+    const QStringList before = QString(recipe.before).split(' ', Qt::SkipEmptyParts);
+    const QStringList after = QString(recipe.after).split(' ', Qt::SkipEmptyParts);
+    const SpokenWord carrier{"sound", before + phonemes + after};
+
+    const auto spanIn = [&](const Speech& speech) {
+        const Span whole{speech.phones[before.size()].span.start,
+                         speech.phones[before.size() + phonemes.size() - 1].span.end};
+        return Span{std::lerp(whole.start, whole.end, recipe.share.start),
+                    std::lerp(whole.start, whole.end, recipe.share.end) + recipe.overrun};
+    };
+    Speech speech = Speech::say({carrier}, naturalStretch);
+    if (recipe.seconds > 0)
+        speech = Speech::say({carrier}, naturalStretch * recipe.seconds / spanIn(speech).length());
+    return speech.audio.cut(spanIn(speech)).fade(recipe.fadeIn, recipe.fadeOut);
 }
 
 } // namespace
 
 Audio sayPureSound(const QStringList& phonemes)
 {
-    constexpr double naturalStretch = 1.3;
-    const Recipe& recipe = recipeFor(phonemes);
-    const QStringList before = QString(recipe.before).split(' ', Qt::SkipEmptyParts);
-    const QStringList after = QString(recipe.after).split(' ', Qt::SkipEmptyParts);
-    // Before a vowel, a consonant is clearest when that vowel bears the stress.
-    const SpokenWord carrier{"sound", before + phonemes + (after.isEmpty() ? after : QStringList(after[0] + '1'))};
-
-    const auto spanIn = [&](const Speech& speech) {
-        const Span whole{speech.phones[before.size()].span.start,
-                         speech.phones[before.size() + phonemes.size() - 1].span.end};
-        const double trim = whole.length() * recipe.trim;
-        return Span{whole.start + trim, whole.end - trim + recipe.overrun};
-    };
-    Speech speech = Speech::say({carrier}, naturalStretch);
-    if (recipe.seconds > 0)
-        speech = Speech::say({carrier}, naturalStretch * recipe.seconds / spanIn(speech).length());
-    return speech.audio.cut(spanIn(speech)).fade(recipe.fadeIn, recipe.fadeOut);
+    // When it draws one of these out, the voice keeps either the hum or the hiss, and "z" would become "s". So
+    // they are put together from the two, each with its share of hiss.
+    static const QHash<QString, std::pair<QString, double>> buzzes{
+        {"z", {"s", 0.6}}, {"zh", {"sh", 0.6}}, {"v", {"f", 0.25}}, {"dh", {"th", 0.2}}};
+    const auto buzz = buzzes.find(phonemes.join(' '));
+    if (buzz == buzzes.end())
+        return cutOut(phonemes);
+    constexpr double humLoudness = 0.1;
+    const auto& [hiss, share] = *buzz;
+    return cutOut({"dh"}).level(humLoudness).mix(cutOut({hiss}).level(humLoudness), 0, share);
 }

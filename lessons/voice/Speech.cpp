@@ -11,6 +11,11 @@
 
 namespace {
 
+// By itself the voice is dull and boomy. With less bass, and played a little faster than it was spoken, it is
+// both friendlier and easier to tell apart: "sip" no longer sounds like "ship", nor "man" like "men".
+constexpr double brightening = 1.08;
+constexpr auto equaliser = "gain -9 bass -12 350 equalizer 750 1q +3 treble +4 4500";
+
 /// The phonemes as the voice wants them: every vowel with its stress, which lies on the first unless given.
 QString voicePhones(const QStringList& phonemes)
 {
@@ -37,17 +42,18 @@ QStringList voiceArguments(const SpokenWord& word)
 
 Speech Speech::say(const QList<SpokenWord>& words, double stretch)
 {
-    QStringList arguments{QString::number(stretch)};
+    QStringList arguments{QString::number(stretch * brightening)};
     for (const SpokenWord& word : words)
         arguments += voiceArguments(word);
     const QByteArray output = Program::run(QCoreApplication::applicationDirPath() + "/phonics-speak", arguments);
 
     const qsizetype gap = output.indexOf("\n\n");
-    Speech speech{Audio::fromPcm(QByteArrayView(output).sliced(gap + 2))};
+    const Audio spoken = Audio::fromPcm(QByteArrayView(output).sliced(gap + 2));
+    Speech speech{spoken.filtered(QString("%1 speed %2").arg(equaliser).arg(brightening))};
     double start = 0;
     for (const QString& line : QString::fromLatin1(output.first(gap)).split('\n')) {
         const QStringList fields = line.split(' ');
-        const Phone phone{fields.value(0), {start, fields.value(1).toDouble()}, fields.value(2).toInt()};
+        const Phone phone{fields.value(0), {start, fields.value(1).toDouble() / brightening}, fields.value(2).toInt()};
         if (phone.word >= 0)
             speech.phones.append(phone);
         start = phone.span.end;

@@ -5,6 +5,7 @@
 #include "lessons/tools/Files.h"
 #include "lessons/voice/Instruments.h"
 #include "lessons/voice/PureSound.h"
+#include "lessons/voice/Singer.h"
 #include "lessons/voice/Speech.h"
 
 static QDataStream& operator<<(QDataStream& stream, const Span& span)
@@ -23,6 +24,7 @@ constexpr double teachingPace = 1.2;
 constexpr double voiceLoudness = 0.16;
 constexpr double effectLoudness = 0.09;
 constexpr int speechBitrate = 24;
+constexpr int songBitrate = 32;
 
 /// Part of each cache key: raise a kind's number when you change how it is made.
 int revisionOf(Take::Kind kind)
@@ -35,12 +37,14 @@ int revisionOf(Take::Kind kind)
         return 1;
     case Take::Kind::Effect:
         return 1;
+    case Take::Kind::Song:
+        return 1;
     }
     Q_UNREACHABLE();
 }
 
 /// Drops the silence around the sound, so that it answers a tap at once, and moves the words' times with it.
-Track finish(const Audio& audio, QList<Span> words, double loudness)
+Track finish(const Audio& audio, QList<Span> words, double loudness, int bitrate = speechBitrate)
 {
     constexpr double margin = 0.04;
     const Span audible = audio.audible();
@@ -50,7 +54,7 @@ Track finish(const Audio& audio, QList<Span> words, double loudness)
     Audio kept = audio.cut({start, audible.end + margin});
     for (Span& word : words)
         word = {std::clamp(word.start - start, 0., kept.seconds()), std::clamp(word.end - start, 0., kept.seconds())};
-    return {kept.fade(0.002, 0.01).level(loudness).toOpus(speechBitrate), words};
+    return {kept.fade(0.002, 0.01).level(loudness).toOpus(bitrate), words};
 }
 
 Track say(const QList<SpokenWord>& words)
@@ -78,7 +82,7 @@ double loudnessOf(const QStringList& phonemes)
 Track make(const Take& take)
 {
     if (!take.recording.isEmpty())
-        return finish(Audio::fromSox(take.recording, {}), {}, voiceLoudness);
+        return finish(Audio::fromSox(take.recording), {}, voiceLoudness);
     const SpokenWord& first = take.words.first();
     switch (take.kind) {
     case Take::Kind::Word:
@@ -88,6 +92,10 @@ Track make(const Take& take)
         return finish(sayPureSound(first.phonemes), {}, loudnessOf(first.phonemes));
     case Take::Kind::Effect:
         return finish(Instruments::effect(first.text), {}, effectLoudness);
+    case Take::Kind::Song: {
+        const Performance song = sing(take.words, take.tune);
+        return finish(song.audio, song.words, voiceLoudness, songBitrate);
+    }
     }
     Q_UNREACHABLE();
 }
@@ -105,6 +113,11 @@ Track Studio::track(const Take& take) const
     key << int(take.kind) << revisionOf(take.kind);
     for (const SpokenWord& word : take.words)
         key << word.text << word.phonemes;
+    for (const Tune::Line& line : take.tune.lines) {
+        key << take.tune.tempo << line.wordCount << line.chords;
+        for (const Tune::Note& note : line.notes)
+            key << note.pitch << note.beats;
+    }
     if (!take.recording.isEmpty())
         key << Files::read(take.recording);
 
@@ -112,7 +125,8 @@ Track Studio::track(const Take& take) const
     QDataStream entry(Cache::fetch(QString("%1/%2/%3").arg(m_cache, name.left(2), name), key, [&] {
         const Track track = make(take);
         QByteArray bytes;
-        QDataStream(&bytes, QIODevice::WriteOnly) << track.opus << track.words;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream << track.opus << track.words;
         return bytes;
     }));
     Track track;
