@@ -17,6 +17,12 @@ QString Config::uploadURL()
     return serviceHost + "/ZUPRA_v3/teaching_apps_service_new.asp";
 }
 
+QString Config::expansionFile()
+{
+    constexpr auto mainVersion = "29000000";
+    return QString("Android/obb/%1/main.%2.%1.obb").arg(packageId, mainVersion);
+}
+
 std::optional<QString> Config::photoURL(const QString& name)
 {
     if (!Directories::isPlainFileName(name))

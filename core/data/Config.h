@@ -59,6 +59,8 @@ struct Config {
     static QString UserURL();
     /// The teaching service.
     static QString uploadURL();
+    /// Where the movies lie, relative to the documents directory.
+    static QString expansionFile();
     /// A photo of the photo folder; nothing for a name that is not a plain file name.
     static std::optional<QString> photoURL(const QString& name);
 

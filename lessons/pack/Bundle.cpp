@@ -20,6 +20,6 @@ QByteArray makeBundle(const QMap<QString, QByteArray>& files)
     Files::writeScratch(folder.filePath("movie.qrc"), (list + "</qresource></RCC>").toUtf8());
 
     // The first format holds no dates, so equal files give equal bytes.
-    return Program::run(PHONICS_RCC, {"--binary", "--format-version", "1", "--compress-algo", "zlib", "--threshold",
-                                      "30", folder.filePath("movie.qrc")});
+    return Program::run(PHONICS_RCC, {"--binary", "--format-version", "1", "--compress-algo", "zlib",
+                                      "--threshold", "30", folder.filePath("movie.qrc")});
 }

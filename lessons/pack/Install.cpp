@@ -1,7 +1,7 @@
 #include "lessons/pack/Install.h"
 
+#include "core/data/Config.h"
 #include "lessons/pack/Database.h"
-#include "lessons/pack/Layout.h"
 #include "lessons/tools/Failure.h"
 #include "lessons/tools/Files.h"
 
@@ -81,10 +81,15 @@ bool copyCourseTables(Database& user)
 
 } // namespace
 
+QString shippedExpansionFile(const QDir& installation)
+{
+    return installation.filePath("obb/" + QFileInfo(Config::expansionFile()).fileName());
+}
+
 bool installCourse(const QDir& installation, const QDir& documents)
 {
-    const QByteArray movies = Files::read(installation.filePath(Layout::shippedExpansionFile()));
-    const QString target = documents.filePath(Layout::installedExpansionFile());
+    const QByteArray movies = Files::read(shippedExpansionFile(installation));
+    const QString target = documents.filePath(Config::expansionFile());
     const QString incoming = target + ".part";
     const Folder folder(QFileInfo(target).path());
     const auto tidy = qScopeGuard([&] { QFile::remove(incoming); });
@@ -95,9 +100,9 @@ bool installCourse(const QDir& installation, const QDir& documents)
 
     // Without a user database there is nothing to bring up to date: the app will copy the shipped one.
     bool newTables = false;
-    if (documents.exists(Layout::database)) {
-        Database user(documents.absoluteFilePath(Layout::database));
-        user.attach("shipped", Files::read(installation.filePath(Layout::database)));
+    if (documents.exists(Config::dbPath)) {
+        Database user(documents.absoluteFilePath(Config::dbPath));
+        user.attach("shipped", Files::read(installation.filePath(Config::dbPath)));
         user.run("BEGIN IMMEDIATE");
         newTables = copyCourseTables(user);
         user.flush();

@@ -2,6 +2,9 @@
 
 #include <QDir>
 
+/// Where an installation keeps its expansion file.
+QString shippedExpansionFile(const QDir& installation);
+
 /// Puts the expansion file of an installation in its place under the documents directory, and brings the
 /// catalogue and the index of a user database there up to date. Returns whether anything had to change.
 ///

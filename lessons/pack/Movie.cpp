@@ -4,8 +4,21 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 namespace {
+
+QStringList textsIn(const QJsonValue& value)
+{
+    QStringList texts;
+    if (value.isString())
+        texts.append(value.toString());
+    for (const QJsonValue element : value.toArray())
+        texts += textsIn(element);
+    for (const QJsonValue member : value.toObject())
+        texts += textsIn(member);
+    return texts;
+}
 
 /// The data with the times of the words added to each sentence in it.
 QJsonValue timed(const QJsonValue& value, const Tracks& tracks)
@@ -49,13 +62,21 @@ QByteArray mainFile(const QString& activity, const QJsonObject& data)
 Movie::Movie(const Lesson& lesson, const Templates& templates, Assets& assets)
     : m_lesson(lesson)
 {
-    const Templates::Selection selection = templates.select(lesson.activity);
+    QStringList texts = textsIn(lesson.data);
+    static const QRegularExpression templateName(R"(^\w+\.qml$)");
+    const Templates::Selection selection =
+        templates.select(texts.filter(templateName) << lesson.activity + ".qml");
     m_templates = selection.files;
     for (const auto& [address, place] : selection.assets.asKeyValueRange()) {
         const QString name = QFileInfo(address).completeBaseName();
-        findAssets(address.endsWith(".svg") ? assets.picture(name, place) : assets.effect(name, place), assets);
+        texts.append(address.endsWith(".svg") ? assets.picture(name, place) : assets.effect(name, place));
     }
-    findAssets(lesson.data, assets);
+    for (const QString& text : std::as_const(texts)) {
+        if (assets.pictures().contains(text))
+            m_pictures.insert(text, assets.pictures().value(text));
+        else if (assets.sounds().contains(text))
+            m_sounds.insert(text);
+    }
 }
 
 QMap<QString, QByteArray> Movie::files(const Tracks& tracks) const
@@ -67,18 +88,4 @@ QMap<QString, QByteArray> Movie::files(const Tracks& tracks) const
     for (const QString& address : m_sounds)
         files.insert(address, tracks.value(address).opus);
     return files;
-}
-
-void Movie::findAssets(const QJsonValue& value, const Assets& assets)
-{
-    for (const QJsonValue element : value.toArray())
-        findAssets(element, assets);
-    for (const QJsonValue member : value.toObject())
-        findAssets(member, assets);
-
-    const QString address = value.toString();
-    if (assets.pictures().contains(address))
-        m_pictures.insert(address, assets.pictures().value(address));
-    else if (assets.sounds().contains(address))
-        m_sounds.insert(address);
 }

@@ -22,8 +22,6 @@ public:
     QMap<QString, QByteArray> files(const Tracks& tracks) const;
 
 private:
-    void findAssets(const QJsonValue& value, const Assets& assets);
-
     Lesson m_lesson;
     QMap<QString, QByteArray> m_templates;
     QMap<QString, QString> m_pictures;

@@ -70,7 +70,8 @@ QList<Lesson> inCatalogueOrder(const QList<Lesson>& lessons, const QString& cour
     return ordered;
 }
 
-Expansion packLessons(const QList<Lesson>& lessons, Assets& assets, const QDir& templates, const QString& work)
+Expansion packLessons(const QList<Lesson>& lessons, Assets& assets, const QDir& templates,
+                      const QString& work)
 {
     const Templates kit(templates);
     QList<Movie> movies;
@@ -84,8 +85,9 @@ Expansion packLessons(const QList<Lesson>& lessons, Assets& assets, const QDir& 
     Jobs::run("Bundling", movies.size(), [&](qsizetype index) {
         const Movie& movie = movies.at(index);
         const QMap<QString, QByteArray> files = movie.files(tracks);
-        const QByteArray bundle = Cache::fetch(work + "/movies/" + movie.path(), CacheKey() << QT_VERSION << files,
-                                               [&] { return makeBundle(files); });
+        const QByteArray bundle =
+            Cache::fetch(work + "/movies/" + movie.path(), CacheKey() << QT_VERSION << files,
+                         [&] { return makeBundle(files); });
         sealed[index] = Envelope::seal(bundle, movieSize);
     });
 

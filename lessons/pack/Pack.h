@@ -14,6 +14,7 @@ struct Expansion {
 /// every path has exactly one.
 QList<Lesson> inCatalogueOrder(const QList<Lesson>& lessons, const QString& courseFolder);
 
-/// Makes the lessons' sounds and movies. The work folder keeps them for the next time, in cache/ and movies/, and
-/// gets a copy of each spoken word in voice/words/ to listen to.
-Expansion packLessons(const QList<Lesson>& lessons, Assets& assets, const QDir& templates, const QString& work);
+/// Makes the lessons' sounds and movies. The work folder keeps them for the next time, in cache/ and movies/,
+/// and gets a copy of each spoken word in voice/words/ to listen to.
+Expansion packLessons(const QList<Lesson>& lessons, Assets& assets, const QDir& templates,
+                      const QString& work);

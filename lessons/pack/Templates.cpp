@@ -5,18 +5,12 @@
 
 #include <QRegularExpression>
 
-namespace {
-
-constexpr auto typeList = "qmldir";
-
-} // namespace
-
 Templates::Templates(const QDir& folder)
     : m_folder(folder)
 {
-    static const QRegularExpression name(R"(\w+(\.m?js)?)");
+    static const QRegularExpression name(R"(\w+)");
     static const QRegularExpression address(R"re("(picture/[\w-]+\.svg|effect/[\w-]+\.opus)")re");
-    for (const QString& fileName : folder.entryList({"*.qml", "*.js", "*.mjs", typeList}, QDir::Files)) {
+    for (const QString& fileName : folder.entryList({"*.qml"}, QDir::Files)) {
         File& file = m_files[fileName];
         file.content = Files::read(folder.filePath(fileName));
         for (int number = 1; const QString& line : QString::fromUtf8(file.content).split('\n')) {
@@ -24,24 +18,20 @@ Templates::Templates(const QDir& folder)
             for (const QRegularExpressionMatch& match : name.globalMatch(code))
                 file.names.insert(match.captured());
             for (const QRegularExpressionMatch& match : address.globalMatch(code))
-                file.assets.insert(match.captured(1), QString("%1:%2").arg(folder.filePath(fileName)).arg(number));
+                file.assets.insert(match.captured(1),
+                                   QString("%1:%2").arg(folder.filePath(fileName)).arg(number));
             ++number;
         }
     }
 }
 
-Templates::Selection Templates::select(const QString& activity) const
+Templates::Selection Templates::select(const QStringList& fileNames) const
 {
-    const QString fileName = activity + ".qml";
-    if (!m_files.contains(fileName))
-        throw Failure(m_folder.filePath(fileName), "there is no such activity");
     Selection selection;
-    addWithNeeds(fileName, selection);
-
-    // The engine loads every singleton that it is told of, so it is told only of those that are there.
-    for (const QByteArray& line : m_files.value(typeList).content.split('\n')) {
-        if (selection.files.contains(line.split(' ').last()))
-            selection.files[typeList] += line + '\n';
+    for (const QString& fileName : fileNames) {
+        if (!m_files.contains(fileName))
+            throw Failure(m_folder.filePath(fileName), "there is no such template");
+        addWithNeeds(fileName, selection);
     }
     return selection;
 }
@@ -54,5 +44,5 @@ void Templates::addWithNeeds(const QString& fileName, Selection& selection) cons
     selection.files.insert(fileName, file->content);
     selection.assets.insert(file->assets);
     for (const QString& name : file->names)
-        addWithNeeds(name.contains('.') ? name : name + ".qml", selection);
+        addWithNeeds(name + ".qml", selection);
 }

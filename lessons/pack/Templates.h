@@ -7,7 +7,7 @@
 /// The activity templates and their kit, with what each file needs in a movie.
 class Templates {
 public:
-    /// What a movie needs for one activity.
+    /// What one movie needs.
     struct Selection {
         QMap<QString, QByteArray> files;
         QMap<QString, QString> assets; ///< For each address that the files mention, the place where one does.
@@ -15,13 +15,13 @@ public:
 
     explicit Templates(const QDir& folder);
 
-    /// The template with every file that it names, and so on. Throws a Failure when there is no such template.
-    Selection select(const QString& activity) const;
+    /// These files with every file that they name, and so on. Throws a Failure when one of them is missing.
+    Selection select(const QStringList& fileNames) const;
 
 private:
     struct File {
         QByteArray content;
-        QSet<QString> names; ///< The words and quoted file names of its code.
+        QSet<QString> names; ///< Every word of its code.
         QMap<QString, QString> assets;
     };
 

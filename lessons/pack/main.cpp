@@ -1,6 +1,6 @@
+#include "core/data/Config.h"
 #include "lessons/pack/Artwork.h"
 #include "lessons/pack/Install.h"
-#include "lessons/pack/Layout.h"
 #include "lessons/pack/Pack.h"
 #include "lessons/plan/Plan.h"
 #include "lessons/tools/Failure.h"
@@ -38,12 +38,13 @@ void build(const QStringList& arguments)
     Assets assets(QDir("lessons"), parser.value("pictures"));
     QList<Lesson> lessons = inCatalogueOrder(planCourse(Course(courseFolder), assets), courseFolder);
     lessons.removeIf([&](const Lesson& lesson) { return !lesson.path.contains(wanted); });
-    const Expansion expansion = packLessons(lessons, assets, QDir("lessons/activities"), parser.value("work"));
+    const Expansion expansion =
+        packLessons(lessons, assets, QDir("lessons/activities"), parser.value("work"));
 
     const QDir output(parser.value("output"));
     drawArtwork(output.filePath("res"), assets);
-    Files::write(output.filePath(Layout::shippedExpansionFile()), expansion.bytes);
-    Files::write(output.filePath(Layout::database),
+    Files::write(shippedExpansionFile(output), expansion.bytes);
+    Files::write(output.filePath(Config::dbPath),
                  makeShippedDatabase(Files::read("res/schema.sql"), expansion.index));
     std::printf("Packed %lld lessons into %s\n", lessons.size(),
                 qPrintable(QLocale::c().formattedDataSize(expansion.bytes.size())));

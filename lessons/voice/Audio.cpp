@@ -47,7 +47,8 @@ QByteArray Audio::toPcm() const
 {
     QByteArray pcm(2 * m_samples.size(), Qt::Uninitialized);
     for (qsizetype index = 0; const float sample : m_samples)
-        qToLittleEndian(qint16(std::lround(std::clamp(sample, -1.F, 1.F) * fullScale)), pcm.data() + 2 * index++);
+        qToLittleEndian(qint16(std::lround(std::clamp(sample, -1.F, 1.F) * fullScale)),
+                        pcm.data() + 2 * index++);
     return pcm;
 }
 

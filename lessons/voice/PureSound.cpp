@@ -10,8 +10,8 @@
 
 namespace {
 
-/// The voice knows a consonant only beside a vowel. So it says the sound between two neighbours, and the sound
-/// is cut out.
+/// The voice knows a consonant only beside a vowel. So it says the sound between two neighbours, and the
+/// sound is cut out.
 struct Recipe {
     const char* before;
     const char* after;
@@ -38,7 +38,9 @@ constexpr Recipe lastBlend     {"ih", "",    0.5,  {0, 1},       0.03, 0.02,  0.
 
 const Recipe& recipeFor(const QStringList& phonemes)
 {
-    const auto lastIsOneOf = [&](const char* list) { return QString(list).split(' ').contains(phonemes.last()); };
+    const auto lastIsOneOf = [&](const char* list) {
+        return QString(list).split(' ').contains(phonemes.last());
+    };
     if (std::ranges::any_of(phonemes, Phonemes::isVowel))
         return phonemes.size() == 1 && lastIsOneOf("aa ae ah ax eh ih uh") ? shortVowel : longVowel;
     if (phonemes.size() > 1)
@@ -78,8 +80,8 @@ Audio cutOut(const QStringList& phonemes)
 
 Audio sayPureSound(const QStringList& phonemes)
 {
-    // When it draws one of these out, the voice keeps either the hum or the hiss, and "z" would become "s". So
-    // they are put together from the two, each with its share of hiss.
+    // When it draws one of these out, the voice keeps either the hum or the hiss, and "z" would become "s".
+    // So they are put together from the two, each with its share of hiss.
     static const QHash<QString, std::pair<QString, double>> buzzes{
         {"z", {"s", 0.6}}, {"zh", {"sh", 0.6}}, {"v", {"f", 0.25}}, {"dh", {"th", 0.2}}};
     const auto buzz = buzzes.find(phonemes.join(' '));

@@ -55,6 +55,7 @@ Audio reshape(const Audio& speech, const QList<Move>& moves, const QList<PitchPo
     Files::writeScratch(
         folder.filePath("reshape.praat"),
         QString(script).arg(Audio::rate).arg(padded.seconds()).arg(pitchPoints, durationPoints).toUtf8());
-    Program::run("praat_nogui", {"--no-pref-files", "--no-plugins", "--run", folder.filePath("reshape.praat")});
+    Program::run("praat_nogui",
+                 {"--no-pref-files", "--no-plugins", "--run", folder.filePath("reshape.praat")});
     return Audio::fromPcm(Files::read(folder.filePath("song.raw"))).cut({lead, lead + seconds});
 }

@@ -14,6 +14,6 @@ struct PitchPoint {
     double hertz;
 };
 
-/// Gives speech other lengths and pitches, and keeps its sounds. The moves follow one another without gaps, and
-/// the result holds just them.
+/// Gives speech other lengths and pitches, and keeps its sounds. The moves follow one another without gaps,
+/// and the result holds just them.
 Audio reshape(const Audio& speech, const QList<Move>& moves, const QList<PitchPoint>& pitches);

@@ -56,9 +56,10 @@ void rehearse(Phrase& phrase)
     phrase.speech.phones.removeIf([&](const Speech::Phone& phone) { return phone.word == spoken.size(); });
 
     for (qsizetype index = 0; const SpokenWord& word : std::as_const(phrase.words)) {
-        const qsizetype syllables = std::ranges::count_if(phrase.speech.phones, [&](const Speech::Phone& phone) {
-            return phone.word == index && Phonemes::isVowel(phone.name);
-        });
+        const qsizetype syllables =
+            std::ranges::count_if(phrase.speech.phones, [&](const Speech::Phone& phone) {
+                return phone.word == index && Phonemes::isVowel(phone.name);
+            });
         if (syllables == 0)
             throw Failure(word.text, "this cannot be sung");
         phrase.noteCounts += QList<qsizetype>(syllables, 1);
@@ -126,7 +127,8 @@ void singPhrase(const Phrase& phrase, Notes notes, Performance& song)
     }
 
     const auto spokenTime = [&](double time) {
-        const auto place = std::find_if(places.begin(), places.end() - 1, [&](Span span) { return time < span.end; });
+        const auto place =
+            std::find_if(places.begin(), places.end() - 1, [&](Span span) { return time < span.end; });
         const Span from = moves[place - places.begin()].from;
         return std::lerp(from.start, from.end, (time - place->start) / place->length());
     };
@@ -142,7 +144,8 @@ void singPhrase(const Phrase& phrase, Notes notes, Performance& song)
 void makeSound(const SpokenWord& sound, Notes notes, Performance& song)
 {
     constexpr double share = 0.65;
-    const Span span{notes.front().span.start, std::lerp(notes.front().span.start, notes.back().span.end, share)};
+    const Span span{notes.front().span.start,
+                    std::lerp(notes.front().span.start, notes.back().span.end, share)};
     const Audio audio = sayPureSound(sound.phonemes);
     const double start = audio.audible().start;
     song.audio.mix(audio.cut({start, start + span.length()}).fade(0.002, 0.02).level(soundLoudness),
@@ -150,13 +153,15 @@ void makeSound(const SpokenWord& sound, Notes notes, Performance& song)
     song.words.append(span);
 }
 
-void singLine(const QList<SpokenWord>& words, const Tune::Line& line, double start, double beat, Performance& song)
+void singLine(const QList<SpokenWord>& words, const Tune::Line& line, double start, double beat,
+              Performance& song)
 {
     const QList<Phrase> phrases = rehearsedPhrases(words);
     const auto notesOf = [](const Phrase& phrase) {
         return std::accumulate(phrase.noteCounts.begin(), phrase.noteCounts.end(), qsizetype(0));
     };
-    const qsizetype needed = std::transform_reduce(phrases.begin(), phrases.end(), qsizetype(0), std::plus(), notesOf);
+    const qsizetype needed =
+        std::transform_reduce(phrases.begin(), phrases.end(), qsizetype(0), std::plus(), notesOf);
 
     std::vector<TimedNote> notes;
     if (needed == line.notes.size() + 1) {

@@ -11,6 +11,7 @@ struct Performance {
 
 /// Sings a syllable on each note, after the tune's last line as an introduction.
 ///
-/// Each "~" in a word holds its last syllable over one more note. A line with one syllable too many starts on the
-/// upbeat. A word without a vowel is a pure sound, made on its note. Throws a Failure when a line does not fit.
+/// Each "~" in a word holds its last syllable over one more note. A line with one syllable too many starts on
+/// the upbeat. A word without a vowel is a pure sound, made on its note. Throws a Failure when a line does
+/// not fit.
 Performance sing(const QList<SpokenWord>& words, const Tune& tune);

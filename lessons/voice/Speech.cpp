@@ -19,7 +19,8 @@ constexpr auto equaliser = "gain -9 bass -12 350 equalizer 750 1q +3 treble +4 4
 /// The phonemes as the voice wants them: every vowel with its stress, which lies on the first unless given.
 QString voicePhones(const QStringList& phonemes)
 {
-    bool stressed = std::ranges::any_of(phonemes, [](const QString& phoneme) { return phoneme.endsWith('1'); });
+    bool stressed =
+        std::ranges::any_of(phonemes, [](const QString& phoneme) { return phoneme.endsWith('1'); });
     QStringList phones;
     for (QString phone : phonemes) {
         if (Phonemes::isVowel(phone) && phone == Phonemes::bare(phone))
@@ -32,7 +33,8 @@ QString voicePhones(const QStringList& phonemes)
 /// The word, the punctuation that shapes its tune, and its phones.
 QStringList voiceArguments(const SpokenWord& word)
 {
-    static const QRegularExpression parts(R"(^\W*(.*?)(\W*)$)", QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression parts(R"(^\W*(.*?)(\W*)$)",
+                                          QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression unspoken("[^.,;:!?]");
     const QRegularExpressionMatch match = parts.match(QString(word.text).replace(u'’', '\''));
     return {match.captured(1), match.captured(2).remove(unspoken), voicePhones(word.phonemes)};
@@ -45,7 +47,8 @@ Speech Speech::say(const QList<SpokenWord>& words, double stretch)
     QStringList arguments{QString::number(stretch * brightening)};
     for (const SpokenWord& word : words)
         arguments += voiceArguments(word);
-    const QByteArray output = Program::run(QCoreApplication::applicationDirPath() + "/phonics-speak", arguments);
+    const QByteArray output =
+        Program::run(QCoreApplication::applicationDirPath() + "/phonics-speak", arguments);
 
     const qsizetype gap = output.indexOf("\n\n");
     const Audio spoken = Audio::fromPcm(QByteArrayView(output).sliced(gap + 2));
@@ -53,7 +56,8 @@ Speech Speech::say(const QList<SpokenWord>& words, double stretch)
     double start = 0;
     for (const QString& line : QString::fromLatin1(output.first(gap)).split('\n')) {
         const QStringList fields = line.split(' ');
-        const Phone phone{fields.value(0), {start, fields.value(1).toDouble() / brightening}, fields.value(2).toInt()};
+        const Phone phone{
+            fields.value(0), {start, fields.value(1).toDouble() / brightening}, fields.value(2).toInt()};
         if (phone.word >= 0)
             speech.phones.append(phone);
         start = phone.span.end;

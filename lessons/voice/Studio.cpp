@@ -53,7 +53,8 @@ Track finish(const Audio& audio, QList<Span> words, double loudness, int bitrate
     const double start = std::max(audible.start - margin, 0.);
     Audio kept = audio.cut({start, audible.end + margin});
     for (Span& word : words)
-        word = {std::clamp(word.start - start, 0., kept.seconds()), std::clamp(word.end - start, 0., kept.seconds())};
+        word = {std::clamp(word.start - start, 0., kept.seconds()),
+                std::clamp(word.end - start, 0., kept.seconds())};
     return {kept.fade(0.002, 0.01).level(loudness).toOpus(bitrate), words};
 }
 

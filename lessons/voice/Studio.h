@@ -9,8 +9,8 @@ struct Track {
     QList<Span> words; ///< When each word of a sentence is heard.
 };
 
-/// Makes the sound of a take, or finds it in a cache that is keyed by all that goes into it. Any number of threads
-/// and processes may share the cache.
+/// Makes the sound of a take, or finds it in a cache that is keyed by all that goes into it. Any number of
+/// threads and processes may share the cache.
 class Studio {
 public:
     explicit Studio(const QString& cacheFolder);

@@ -4,8 +4,8 @@
 // word or -1 for a pause), an empty line, and the sound as 16-bit samples at 16 kHz. Empty PHONES leave the
 // pronunciation to the voice.
 //
-// It is a program of its own because the voice takes its noise from rand(): only a fresh process says the same
-// words with the same samples.
+// It is a program of its own because the voice takes its noise from rand(): only a fresh process says the
+// same words with the same samples.
 
 #include <flite/flite.h>
 
