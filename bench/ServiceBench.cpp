@@ -1,0 +1,218 @@
+// Two hundred devices, each on a thread of its own, sync with the real service at the same moment.
+
+#include "tests/service/ServiceProcess.h"
+
+#include <QCoreApplication>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <barrier>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr int Devices = 200;
+constexpr int DevicesPerClass = 25; ///< The first of each class is its teacher's.
+constexpr int Lights = 488;
+constexpr int RowsPerUpload = 20;
+constexpr int Rounds = 10;
+
+constexpr char UserPage[] = "/DorvSelf/newUserInfo2.asp";
+constexpr char TeachingPage[] = "/ZUPRA_v3/teaching_apps_service_new.asp";
+
+/// An upload list of numbered values.
+std::string numbered(const std::string& prefix, int first, int count = RowsPerUpload)
+{
+    QStringList values;
+    for (int number = first; number < first + count; ++number)
+        values.append(QString::fromStdString(prefix) + QString::number(number));
+    return values.join('|').toStdString();
+}
+
+/// An upload list of one value.
+std::string repeated(const std::string& value, int count = RowsPerUpload)
+{
+    return QStringList(count, QString::fromStdString(value)).join('|').toStdString();
+}
+
+class Device {
+public:
+    Device(const std::string& address, int index)
+        : m_client(address)
+        , m_email("user" + std::to_string(index) + "@school.example")
+        , m_teacherId("teacher" + std::to_string(index / DevicesPerClass))
+        , m_isTeacher(index % DevicesPerClass == 0)
+    {
+        m_client.set_read_timeout(std::chrono::minutes(2));
+        m_client.set_tcp_nodelay(true);
+    }
+
+    void signUp()
+    {
+        user("signup_new", R"("state":0)",
+             {{"firstname", "Sam"},
+              {"lastname", "Lee"},
+              {"statusok", ""},
+              {"reg_type", m_isTeacher ? "teacher" : "student"}});
+        if (m_isTeacher)
+            user("signup_class", Success, {{"classname", "Owls::::::::"}});
+    }
+
+    void signIn()
+    {
+        m_classId = nlohmann::json::parse(user("searchschoolclass", Success))
+                        .at("myclass")
+                        .at(0)
+                        .at("classid")
+                        .dump();
+        if (!m_isTeacher)
+            user("updatestudentclass", Success, {{"classid", m_classId}});
+        user("signin2_new", Success);
+        for (int first = 0; m_isTeacher && first < Lights; first += RowsPerUpload)
+            mark(first, std::min(RowsPerUpload, Lights - first));
+    }
+
+    /// All that a device ever sends in the course of a lesson, without a pause.
+    void sync(int round)
+    {
+        user("firsttimelaunch", Success);
+        user("recordpoint", Success, {{"username", m_email}, {"kxpoint", "1000"}, {"kxsubpoint", "20"}});
+        if (m_isTeacher)
+            mark(0, RowsPerUpload);
+        measure("CL_" + std::to_string(Lights - 1), [this] {
+            return m_client.Post(
+                TeachingPage, m_headers,
+                httplib::Params{{"action", "download_lesson_ploven"}, {"username", m_email}, {"id", "CL_"}});
+        });
+        teaching("uploadresult_accessrecord", "=" + std::to_string(round) + "=",
+                 {{"access_id", std::to_string(round)},
+                  {"access_username", "Sam Lee"},
+                  {"access_endtime", "1"},
+                  {"access_starttime", "2026-03-05 9:07:09"},
+                  {"access_location", "null::null"}});
+        teaching("uploadresult_appclick", m_email,
+                 {{"username", m_email}, {"id", "2"}, {"time", "20"}, {"stagename", "Classic"}});
+        teaching("uploadresult_clickdetail", m_email,
+                 {{"id", numbered("", round * RowsPerUpload)},
+                  {"process", numbered("lesson", round)},
+                  {"username", repeated(m_email)},
+                  {"location", repeated("null::null")},
+                  {"comid", repeated("Sam Lee")},
+                  {"time", repeated("1")},
+                  {"stagename", repeated("Literature")}});
+        teaching("get_appclick_result", "Sam Lee", {{"stagename", "Classic"}});
+        teaching("uploadresult_teaching", m_email,
+                 {{"username", m_email},
+                  {"kxlessonids", std::to_string(round)},
+                  {"codes", "1BM6"},
+                  {"plevel", "1"}});
+    }
+
+    std::vector<double> times;
+    int errors = 0;
+
+private:
+    static constexpr char Success[] = R"("state":1)";
+
+    /// Times a request, which counts as an error unless its answer holds the expected text.
+    std::string measure(const std::string& expected, const std::function<httplib::Result()>& request)
+    {
+        const Clock::time_point start = Clock::now();
+        const httplib::Result answer = request();
+        times.push_back(Milliseconds(Clock::now() - start).count());
+        if (!answer || answer->body.find(expected) == std::string::npos) {
+            ++errors;
+            return {};
+        }
+        if (const std::string cookie = answer->get_header_value("Set-Cookie"); !cookie.empty())
+            m_headers = {{"Cookie", cookie.substr(0, cookie.find(';'))}};
+        return answer->body;
+    }
+
+    std::string user(const char* action, const std::string& expected, httplib::Params variables = {})
+    {
+        variables.insert({{"action", action},
+                          {"email", m_email},
+                          {"password", "bench"},
+                          {"teacherid", m_teacherId},
+                          {"accessusername", "DEMO_" + m_email}});
+        return measure(expected, [&] { return m_client.Get(UserPage, variables, m_headers); });
+    }
+
+    void teaching(const char* action, const std::string& expected, httplib::Params variables)
+    {
+        variables.emplace("action", action);
+        measure(expected, [&] { return m_client.Get(TeachingPage, variables, m_headers); });
+    }
+
+    void mark(int first, int count)
+    {
+        teaching("upload_lesson_ploven", m_classId,
+                 {{"id", numbered("CL_", first, count)},
+                  {"username", repeated(m_email, count)},
+                  {"process", repeated("Yes", count)},
+                  {"classid", repeated(m_classId, count)}});
+    }
+
+    httplib::Client m_client;
+    httplib::Headers m_headers;
+    const std::string m_email;
+    const std::string m_teacherId;
+    const bool m_isTeacher;
+    std::string m_classId;
+};
+
+/// Lets all devices do the same, starting at the same moment, and returns the seconds that it took.
+double together(std::list<Device>& devices, const std::function<void(Device&)>& step)
+{
+    std::barrier startLine(std::ssize(devices) + 1);
+    std::vector<std::jthread> threads;
+    for (Device& device : devices) {
+        threads.emplace_back([&] {
+            startLine.arrive_and_wait();
+            step(device);
+        });
+    }
+    const Clock::time_point start = Clock::now();
+    startLine.arrive_and_wait();
+    threads.clear();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    ServiceProcess service;
+    if (!service.start())
+        qFatal("The service did not start: %s", qPrintable(service.log()));
+
+    std::list<Device> devices;
+    for (int index = 0; index < Devices; ++index)
+        devices.emplace_back(service.address().toStdString(), index);
+    together(devices, &Device::signUp);
+    std::printf("service.200_sign_ins %.1f s\n", together(devices, &Device::signIn));
+
+    for (Device& device : devices)
+        device.times.clear();
+    double seconds = 0;
+    for (int round = 1; round <= Rounds; ++round)
+        seconds += together(devices, [round](Device& device) { device.sync(round); });
+
+    std::vector<double> times;
+    int errors = 0;
+    for (const Device& device : devices) {
+        times.insert(times.end(), device.times.begin(), device.times.end());
+        errors += device.errors;
+    }
+    std::ranges::sort(times);
+    std::printf("service.sync_errors %d requests\n", errors);
+    std::printf("service.sync_rate %.0f requests/s\n", static_cast<double>(times.size()) / seconds);
+    std::printf("service.sync_median %.1f ms\n", times[times.size() / 2]);
+    std::printf("service.sync_99th_percentile %.1f ms\n", times[times.size() * 99 / 100]);
+    return errors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
