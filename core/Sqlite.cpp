@@ -191,6 +191,14 @@ bool Sqlite::transaction(const std::function<void()>& work)
     return finish(std::exchange(m_transaction, Transaction::None) == Transaction::Sound);
 }
 
+bool Sqlite::batch(const std::function<void()>& work)
+{
+    if (!ExecuteSql("BEGIN IMMEDIATE"))
+        return false;
+    work();
+    return finish(true);
+}
+
 bool Sqlite::finish(bool commit)
 {
     if (commit && ExecuteSql("COMMIT"))

@@ -45,6 +45,8 @@ public:
 
     /// Stores all that `work` writes, or none of it when any of its statements fails.
     bool transaction(const std::function<void()>& work);
+    /// Commits together those of `work`'s statements that run; false when the commit fails.
+    bool batch(const std::function<void()>& work);
 
     void CloseDB();
 

@@ -97,6 +97,16 @@ void Http::get(const QUrl& address, Handler handler)
     new Exchange(current->m_manager->get(QNetworkRequest(address)), std::move(handler));
 }
 
+void Http::get(const QUrl& address, const QList<QNetworkCookie>& cookies, Handler handler)
+{
+    QNetworkRequest request(address);
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    if (!cookies.isEmpty())
+        request.setHeader(QNetworkRequest::CookieHeader, QVariant::fromValue(cookies));
+    new Exchange(current->m_manager->get(request), std::move(handler));
+}
+
 void Http::post(const QUrl& address, const UrlVariables& variables, Handler handler)
 {
     QNetworkRequest request(address);

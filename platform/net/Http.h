@@ -30,6 +30,8 @@ public:
     static QUrl address(const QString& page, const UrlVariables& variables = {});
 
     static void get(const QUrl& address, Handler handler);
+    /// The same with these cookies in place of the stored ones, which its answer leaves as they are.
+    static void get(const QUrl& address, const QList<QNetworkCookie>& cookies, Handler handler);
     static void post(const QUrl& address, const UrlVariables& variables, Handler handler);
     /// Posts a file as the one part of a form. False, with no callback, when the file cannot be read.
     static bool upload(const QUrl& address, const QString& field, const QString& filePath,

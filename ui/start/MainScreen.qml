@@ -1,5 +1,6 @@
 import QtQuick
 import Phonics.Platform
+import Phonics.Records
 import Phonics.Theme
 
 // Objects start in the order in which they stand here: the account controller loads the user, the class chooser
@@ -8,6 +9,8 @@ Item {
     // Accounts
 
     // Teaching records
+    ClassChooser { name: "classset"; x: 116; y: 503; z: 2 }
+    RefreshButton { name: "Refresh"; x: 813.15; y: 512; z: 2 }
 
     // The lesson menu
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/records/Upload.h"
+
+class Clip;
+
+/// The statuses behind the lesson lights: their rows in UnlockLesson, and their way to and from the service.
+/// A row belongs to a class, or is a base row, which has the empty text in place of a class id.
+namespace LessonStatus {
+
+/// Whether the lesson is done for the current class.
+bool isDone(Sqlite& db, const QString& lightId);
+/// Stores the status for the current class; false when that fails.
+bool store(const QString& lightId, bool done);
+
+/// Sets those lights among the clip's children from their rows: a teacher's of the current class, anyone
+/// else's of any class. A light without a row keeps its state. False when none has a row.
+bool paint(const Clip& parent, const QStringList& lightIds);
+
+/// Sends one light's rows of the current class.
+void uploadLight(const QString& lightId);
+/// Sends the rows of all classes; false, with no callback, when there are none.
+bool uploadClasses(Upload::Callback finished);
+
+/// Fetches the current user's statuses into the table, and calls back whatever came of it. It paints nothing.
+void download(std::function<void()> finished = {});
+/// Stores the statuses of a download's answer for the current user.
+void merge(const QByteArray& answer);
+
+} // namespace LessonStatus

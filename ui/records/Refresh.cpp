@@ -1,0 +1,46 @@
+#include "ui/records/Refresh.h"
+
+#include "core/data/Modules.h"
+#include "ui/records/LessonStatus.h"
+#include "ui/records/lightmv.h"
+
+namespace {
+constexpr std::chrono::seconds repaintDelay{3};
+}
+
+void Refresh::getresults()
+{
+    LessonStatus::download();
+}
+
+void Refresh::ChangeColour()
+{
+    if (const Clip* menu = lessonMenu())
+        LessonStatus::paint(*menu, Modules::lightIds());
+}
+
+void Refresh::Download()
+{
+    m_refreshsound.play();
+    gotoAndStop(State::Busy);
+    off(Input::Press, "Download");
+    getresults();
+    Wait3Sec();
+}
+
+void Refresh::Wait3Sec()
+{
+    m_delay.startOnce(repaintDelay);
+}
+
+void Refresh::endDelay()
+{
+    ChangeColour();
+    showIdle();
+}
+
+void Refresh::showIdle()
+{
+    gotoAndStop(State::Idle);
+    on(Input::Press, "Download", [this] { Download(); });
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/media/Sound.h"
+#include "platform/stage/Clip.h"
+
+/// The refresh button: a press downloads the lesson statuses, and three seconds later the module lights show
+/// what the table holds by then.
+class Refresh : public Clip {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(RefreshButtonBase)
+
+public:
+    enum class State { Idle = 1, Busy };
+
+    /// Downloads the statuses; it needs no button on the screen.
+    static void getresults();
+    static void ChangeColour();
+
+protected:
+    void init() override { showIdle(); }
+
+private:
+    void Download();
+    void Wait3Sec();
+    void endDelay();
+    void showIdle();
+
+    Sound m_refreshsound{"zoom2"};
+    Timer m_delay{this, [this] { endDelay(); }};
+};
