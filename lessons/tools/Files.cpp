@@ -39,6 +39,8 @@ void Files::write(const QString& path, const QByteArray& content)
 
 void Files::writeScratch(const QString& path, const QByteArray& content)
 {
+    if (holds(path, content))
+        return;
     makeFolder(QFileInfo(path).path());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush())

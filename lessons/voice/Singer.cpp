@@ -16,7 +16,7 @@ namespace {
 
 /// Slow speech has full vowels, which bear stretching better.
 constexpr double carefulPace = 1.7;
-constexpr double consonantPace = 0.7;
+constexpr double consonantPace = 0.6;
 constexpr double upbeatBeats = 0.5;
 constexpr double breathBeats = 0.65;
 constexpr double voiceLoudness = 0.16;

@@ -28,6 +28,7 @@ struct Tune {
 
     int tempo = 0; ///< Beats a minute.
     QList<Line> lines;
+    QString name;
 
     double secondsPerBeat() const { return 60. / tempo; }
 };
