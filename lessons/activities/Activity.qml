@@ -1,0 +1,114 @@
+import QtQuick
+
+/// The frame of every lesson: the voice, the replay button, a star for each step, feedback and the end.
+///
+/// Whatever is placed in it lies under the replay button and the stars, which reach down to y 90.
+Rectangle {
+    id: activity
+
+    required property var lesson
+    property int steps
+    property int step
+    /// The instruction in writing, for a grown-up and for a device without sound.
+    property string caption
+    /// The sounds that the replay button plays.
+    property var prompt: []
+    /// The sounds that follow the cheer at the end.
+    property var farewell: []
+    /// Set while a step that has been won is being praised; nothing can be tapped then.
+    property bool praising
+    property bool finished
+
+    readonly property Voice voice: Voice {}
+    readonly property Look look: Look {}
+    default property alias content: board.data
+
+    /// A step has begun, the first one too.
+    signal began
+
+    function begin(index) {
+        voice.hush();
+        praising = false;
+        step = index;
+        finished = false;
+        began();
+    }
+
+    /// Goes on to the next step, or to the end.
+    function advance() {
+        if (step + 1 < steps) {
+            begin(step + 1);
+            return;
+        }
+        finished = true;
+        voice.say(["effect/cheer.opus"].concat(farewell));
+    }
+
+    /// Answers a right tap that does not yet win the step.
+    function approve(sounds) {
+        chime.say(["effect/right.opus"]);
+        voice.say(sounds);
+    }
+
+    /// Answers a wrong tap.
+    function object(sounds) {
+        chime.say(["effect/wrong.opus"]);
+        voice.say(sounds);
+    }
+
+    /// Awards the step's star, and goes on when these sounds have been heard.
+    function win(sounds) {
+        praising = true;
+        chime.say(["effect/right.opus"]);
+        voice.say(sounds, advance);
+    }
+
+    width: 736
+    height: 552
+    color: look.cream
+    Component.onCompleted: begin(0)
+
+    // Feedback sounds at once, beside the voice.
+    Voice { id: chime }
+
+    Item {
+        anchors.fill: parent
+        enabled: !activity.praising
+        visible: !activity.finished
+
+        Item { id: board; anchors.fill: parent }
+        RoundButton {
+            x: 18
+            y: 16
+            name: "Hear it again"
+            picture: "picture/icon-speaker.svg"
+            onTapped: activity.voice.say(activity.prompt)
+        }
+        Stars {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 14
+            visible: count > 1
+            count: activity.steps
+            earned: activity.step + (activity.praising ? 1 : 0)
+        }
+        Label {
+            x: 98
+            y: 52
+            width: parent.width - 2 * x
+            height: 34
+            size: 22
+            font.bold: false
+            marked: activity.caption
+        }
+    }
+
+    Loader {
+        id: finale
+        anchors.fill: parent
+        source: activity.finished ? "Finale.qml" : ""
+    }
+    Connections {
+        target: finale.item
+        function onAgain() { activity.begin(0); }
+    }
+}

@@ -1,0 +1,72 @@
+import QtQuick
+
+/// Pick the right card, or all the right cards, to go with a clue.
+///
+/// round: {clue, choices, says}. A choice is a face that may be `right`; a face may have a `solved` text.
+Round {
+    id: pick
+
+    property int found
+    readonly property int needed: round.choices.filter(choice => choice.right).length
+    readonly property int rows: round.choices.length > 4 ? 2 : 1
+
+    function choose(card) {
+        if (card.verdict === Card.Right) {
+            voice.say(soundsOf(card.face));
+        } else if (!card.face.right) {
+            card.verdict = Card.Wrong;
+            card.refuse();
+            miss(soundsOf(card.face));
+        } else {
+            card.verdict = Card.Right;
+            if (++found < needed)
+                hit(soundsOf(card.face));
+            else
+                win(round.says ?? soundsOf(card.face));
+        }
+    }
+
+    Card {
+        id: clue
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 100
+        width: face.wide ? 660 : face.tile ? 150 : 230
+        height: face.picture && !face.tile ? 200 : 140
+        face: pick.round.clue
+        text: (pick.found === pick.needed ? face.solved : undefined) ?? face.text ?? ""
+        textSize: face.wide ? 42 : face.picture ? 36 : face.tile ? 92 : 60
+        lit: pick.isSpoken(face)
+        onTapped: pick.voice.say(face.sound ? pick.soundsOf(face) : pick.round.prompt)
+    }
+
+    Grid {
+        id: grid
+
+        readonly property real room: pick.height - clue.y - clue.height
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: pick.height - (room + height) / 2
+        columns: Math.ceil(pick.round.choices.length / pick.rows)
+        spacing: 18
+
+        Repeater {
+            model: pick.round.choices.length
+
+            Card {
+                id: card
+
+                required property int index
+
+                width: Math.min(face.tile ? 140 : 210, (690 + grid.spacing) / grid.columns - grid.spacing)
+                height: pick.rows > 1 ? 116 : face.picture ? Math.min(250, grid.room - 56) : 140
+                face: pick.round.choices[index]
+                text: (verdict === Card.Right ? face.solved : undefined) ?? face.text ?? ""
+                textSize: face.picture ? 38 : face.tile ? 78 : 48
+                lit: verdict === Card.None && face.picture !== undefined && pick.isSpoken(face)
+                wanted: face.right === true && verdict === Card.None
+                misses: pick.misses
+                onTapped: pick.choose(card)
+            }
+        }
+    }
+}
