@@ -32,17 +32,28 @@ function(phonics_add_library name)
 endfunction()
 
 # One test program, built from <name>.cpp and labelled with its folder's name. It runs without a screen.
+# A long one runs in several SHARES side by side, each told its own by PHONICS_SHARE ("2/8").
 function(phonics_add_test name)
-    cmake_parse_arguments(arg "" "" "SOURCES;LINKS" ${ARGN})
+    cmake_parse_arguments(arg "" "SHARES" "SOURCES;LINKS" ${ARGN})
     cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME label)
     add_executable(${name} ${name}.cpp ${arg_SOURCES})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE Qt6::Test ${arg_LINKS})
-    add_test(NAME ${name} COMMAND ${name})
     set(environment
         QT_QPA_PLATFORM=offscreen
         QT_QUICK_BACKEND=software
         LC_ALL=C.UTF-8
         PHONICS_SOURCE_DIR=${PROJECT_SOURCE_DIR})
-    set_tests_properties(${name} PROPERTIES LABELS ${label} ENVIRONMENT "${environment}")
+    if(NOT arg_SHARES)
+        set(arg_SHARES 1)
+    endif()
+    foreach(share RANGE 1 ${arg_SHARES})
+        set(test ${name})
+        if(arg_SHARES GREATER 1)
+            string(APPEND test .${share})
+        endif()
+        add_test(NAME ${test} COMMAND ${name})
+        set_tests_properties(${test} PROPERTIES
+            LABELS ${label} ENVIRONMENT "${environment};PHONICS_SHARE=${share}/${arg_SHARES}")
+    endforeach()
 endfunction()

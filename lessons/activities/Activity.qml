@@ -41,7 +41,7 @@ Rectangle {
             return;
         }
         finished = true;
-        voice.say(["effect/cheer.opus"].concat(farewell));
+        voice.say(["effect/cheer.opus", ...farewell]);
     }
 
     /// Answers a right tap that does not yet win the step.

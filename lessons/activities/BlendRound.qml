@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 /// Sound out a word grapheme by grapheme, then turn the card over to hear it blended.
@@ -35,7 +37,7 @@ Round {
         face: blend.blended ? blend.round.word : { picture: "picture/red-question-mark.svg", name: "Which word?" }
         textSize: face.picture ? 38 : 56
         opacity: blend.ready ? 1 : 0.45
-        verdict: blend.blended ? Card.Right : Card.None
+        verdict: blend.blended ? Card.Hit : Card.Untried
         wanted: blend.ready
         onTapped: {
             if (!blend.ready) {

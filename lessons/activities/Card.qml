@@ -4,12 +4,12 @@ import QtQuick
 Tappable {
     id: card
 
-    enum Verdict { None, Right, Wrong }
+    enum Verdict { Untried, Hit, Miss }
 
     /// {picture, text, name, tile}, each optional. A tile is tinted, as letters are.
     property var face: ({})
     property string text: face.text ?? ""
-    property int verdict: Card.None
+    property int verdict: Card.Untried
     /// Marks the card that is being spoken or has been picked up.
     property bool lit
     property int textSize: face.picture ? Math.min(42, height / 4.6) : height * 0.52
@@ -27,8 +27,8 @@ Tappable {
 
     Plate {
         color: card.lit ? card.look.sun : card.face.tile ? card.look.sky : "white"
-        border.width: card.verdict === Card.Right || card.lit ? 5 : 0
-        border.color: card.verdict === Card.Right ? card.look.green : card.look.blue
+        border.width: card.verdict === Card.Hit || card.lit ? 5 : 0
+        border.color: card.verdict === Card.Hit ? card.look.green : card.look.blue
     }
     Picture {
         x: (card.width - size) / 2
@@ -45,7 +45,7 @@ Tappable {
         height: card.textHeight
         marked: card.text
         size: card.textSize
-        opacity: card.verdict === Card.Wrong ? 0.45 : 1
+        opacity: card.verdict === Card.Miss ? 0.45 : 1
     }
     Picture {
         x: card.width - 28

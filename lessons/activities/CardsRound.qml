@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 /// Cards that speak. When each has been heard, the child may go on.
@@ -39,10 +41,10 @@ Round {
                 face: cards.round.cards[index]
                 textSize: face.picture ? 40 : face.tile ? 170 : 52
                 lit: cards.isSpoken(face)
-                wanted: verdict === Card.None
+                wanted: verdict === Card.Untried
                 onTapped: {
                     cards.heard += wanted ? 1 : 0;
-                    verdict = Card.Right;
+                    verdict = Card.Hit;
                     cards.voice.say(cards.soundsOf(face));
                 }
             }

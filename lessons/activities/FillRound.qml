@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 /// Fill the empty places of a word or a sentence, in order, from the tiles below it.
@@ -96,6 +98,7 @@ Round {
                 enabled: !used
                 opacity: used ? 0 : 1
                 wanted: text === fill.round.answers[fill.turn]
+                choice: true
                 misses: fill.misses
                 onTapped: fill.place(tile)
             }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 /// The cheerful end of a lesson: stars fly out around the owl.

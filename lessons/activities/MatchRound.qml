@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 /// Join each upper card to its partner below, by tapping both or by drawing from one to the other.
@@ -11,7 +13,7 @@ Round {
     property var links: []
 
     function choose(card) {
-        if (card.verdict === Card.Right)
+        if (card.verdict === Card.Hit)
             return;
         if (!held || held.y === card.y) {
             held = card;
@@ -27,8 +29,8 @@ Round {
     function link(one, other) {
         const [upper, lower] = one.y < other.y ? [one, other] : [other, one];
         held = null;
-        upper.verdict = Card.Right;
-        lower.verdict = Card.Right;
+        upper.verdict = Card.Hit;
+        lower.verdict = Card.Hit;
         links = links.concat({ x: upper.x + upper.width / 2, y: upper.y + upper.height, dx: lower.x - upper.x, dy: lower.y - upper.y - upper.height });
         if (links.length < pairs)
             hit(round.says[one.face.pair]);
@@ -72,12 +74,13 @@ Round {
                 face: match.round.cards[index]
                 textSize: face.tile ? height * 0.66 : 46
                 lit: match.held === card
-                wanted: verdict === Card.None && !lit && (!match.held || match.held.face.pair === face.pair)
+                wanted: verdict === Card.Untried && !lit && (!match.held || match.held.face.pair === face.pair)
+                choice: verdict === Card.Untried && match.held !== null && match.held.y !== y
                 misses: match.misses
                 onTapped: match.choose(card)
                 onReleased: mouse => {
                     const other = table.childAt(x + mouse.x, y + mouse.y) as Card;
-                    if (other && other.y !== y && verdict === Card.None) {
+                    if (other && other.y !== y && verdict === Card.Untried) {
                         match.held = card;
                         match.choose(other);
                     }

@@ -64,9 +64,10 @@ Round {
         height: 214
         size: 26
         font.bold: false
+        fontSizeMode: Text.FixedSize
         lineHeight: 0.8
         wrapMode: Text.Wrap
-        marked: mouth.round.tip?.text ?? ""
+        marked: mouth.round.tip ?? ""
     }
 
     Stars { x: 523; y: 480; visible: mouth.times > 1; count: mouth.times; earned: mouth.said }

@@ -7,6 +7,7 @@ Image {
 
     width: size
     height: size
-    sourceSize: Qt.size(Math.ceil(width * Stage.pixelScale), Math.ceil(height * Stage.pixelScale))
+    sourceSize.width: Math.ceil(width * Stage.pixelScale)
+    sourceSize.height: Math.ceil(height * Stage.pixelScale)
     fillMode: Image.PreserveAspectFit
 }

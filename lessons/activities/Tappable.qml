@@ -6,6 +6,8 @@ MouseArea {
 
     /// Whether a tap on it now brings the lesson nearer to its end. Hints and the tests go by this.
     property bool wanted
+    /// Whether it is one of the answers on offer, so that a tap on it is a miss unless it is wanted.
+    property bool choice
     /// How often the child has just missed. From the second miss on, what is wanted shows itself.
     property int misses
     property string name

@@ -1,8 +1,10 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 /// A pencil shows how a letter is written, then the child traces it, stroke by stroke.
 ///
-/// round: {dots: [x, y, ...], ends, rules, shown, word, says}. The dots lie close together along the strokes, and
+/// round: {dots: [x, y, ...], ends, rules, baseLine, shown, word, says}. The dots lie close together along the strokes, and
 /// `ends` holds the index after each stroke's last dot. `rules` are the heights of the writing lines.
 Round {
     id: trace
@@ -62,14 +64,14 @@ Round {
         model: trace.round.rules
 
         Rectangle {
-            required property int index
             required property real modelData
+            readonly property bool base: modelData === trace.round.baseLine
 
             x: 40
             y: modelData - height / 2
             width: 468
-            height: index === 2 ? 4 : 2
-            color: index === 2 ? trace.look.quiet : trace.look.sand
+            height: base ? 4 : 2
+            color: base ? trace.look.quiet : trace.look.sand
         }
     }
     Repeater {

@@ -123,6 +123,8 @@ void Course::readWord(const Line& line)
             written.text.remove(0, 1);
         }
         word.spellings.append(spelling(written));
+        if (!m_spellings.contains(word.spellings.last()))
+            m_spellings.append(word.spellings.last());
     }
     if (word.spellings.last().isSplit())
         line.fail("a split spelling needs the grapheme that it is split around");

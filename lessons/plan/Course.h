@@ -31,6 +31,9 @@ public:
     /// Reads "sh" (the letters with their usual sound), "y=igh" (with another) or "k=" (silent).
     Spelling spelling(const Line& written) const;
 
+    /// Every spelling that the word list uses.
+    const QList<Spelling>& spellings() const { return m_spellings; }
+
     const std::map<QString, Word>& words() const { return m_words; }
     const Word& word(const Line& text) const;
     /// The word in whatever case, or null when the list lacks it.
@@ -48,6 +51,7 @@ private:
     QString m_folder;
     std::map<QString, SpeechSound> m_sounds;
     QHash<QString, const SpeechSound*> m_usualSounds;
+    QList<Spelling> m_spellings;
     std::map<QString, Word> m_words;
     QHash<QString, Knowledge> m_added;
 };

@@ -1,7 +1,13 @@
 #include "lessons/plan/Plan.h"
 
-QList<Lesson> planCourse(const Course& /*course*/, Assets& /*assets*/)
+#include "lessons/plan/activities/BookLessons.h"
+#include "lessons/plan/activities/LetterLessons.h"
+
+QList<Lesson> planCourse(const Course& course, Assets& assets)
 {
+    const Script script(course, assets);
     QList<Lesson> lessons;
+    lessons += planLetterLessons(script);
+    lessons += planBookLessons(script);
     return lessons;
 }

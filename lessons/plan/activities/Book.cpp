@@ -1,0 +1,96 @@
+#include "lessons/plan/activities/Book.h"
+
+#include "core/data/Modules.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int leastWords = 6;
+constexpr int leastSentences = 3;
+
+SoundGroup readSoundGroup(const Course& course, const Line& line)
+{
+    const QList<Line> columns = line.columns(2, 2);
+    SoundGroup group;
+    for (const Line& written : columns[0].words()) {
+        Pattern& pattern = group.patterns.emplaceBack();
+        for (const Line& grapheme : written.split('.')) {
+            pattern.append(course.spelling(grapheme));
+            if (!pattern.last().sound)
+                line.fail(QString("\"%1\" has no sound to teach").arg(grapheme.text));
+        }
+    }
+    for (const Line& text : columns[1].words()) {
+        const Word& word = course.word(text);
+        if (std::ranges::none_of(group.patterns, [&](const Pattern& p) { return findPattern(word, p) >= 0; }))
+            line.fail(QString("\"%1\" has none of \"%2\"").arg(word.text, columns[0].text));
+        group.words.append(&word);
+    }
+    if (group.words.isEmpty())
+        line.fail("a sound needs a word");
+    return group;
+}
+
+Book readBook(const Course& course, const Block& block)
+{
+    block.allowOnly({"words", "sound", "sentence"});
+    const QString code = block.heading.text.section(' ', 0, 0);
+    Book book{.module = Modules::withCode(code),
+              .row = block.heading.text.section(' ', 1),
+              .sentences = block.all("sentence"),
+              .place = block.heading.place};
+    if (!book.module || book.module->isLetter())
+        block.heading.fail(QString("there is no book \"%1\"").arg(code));
+
+    for (const Line& text : block.words("words"))
+        book.words.append(&course.word(text));
+    for (const Line& line : block.all("sound"))
+        book.sounds.append(readSoundGroup(course, line));
+    for (const QString& word : course.addedBy(*book.module).trickyWords)
+        book.trickyWords.append({word, book.place});
+    book.known = course.taughtBy(*book.module);
+
+    if (book.words.size() < leastWords || book.sentences.size() < leastSentences)
+        block.heading.fail(QString("a book needs %1 words and %2 sentences or more").arg(leastWords).arg(leastSentences));
+    if (book.sounds.isEmpty() && book.module->section->level != Level::Bronze)
+        block.heading.fail("this book needs a line \"sound:\"");
+    return book;
+}
+
+} // namespace
+
+Words Book::readable(const Words& candidates) const
+{
+    Words found;
+    for (const Word* word : candidates) {
+        if (!word->picture.isEmpty() && known.decodes(*word) && !found.contains(word))
+            found.append(word);
+    }
+    return found;
+}
+
+QList<Pattern> Book::patterns() const
+{
+    QList<Pattern> all;
+    for (const SoundGroup& group : sounds)
+        all += group.patterns;
+    return all;
+}
+
+QList<Book> readBooks(const Course& course)
+{
+    QList<Book> books;
+    for (const Block& block : CourseFile::readBlocks(course.file("books.txt"))) {
+        const Book book = readBook(course, block);
+        // A first row comes before what the second row teaches.
+        if (!books.isEmpty() && books.last().module == book.module) {
+            for (const Pattern& pattern : book.patterns()) {
+                if (pattern.size() == 1)
+                    books.last().known.spellings.removeAll(pattern.first());
+            }
+        }
+        books.append(book);
+    }
+    return books;
+}

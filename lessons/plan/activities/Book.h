@@ -1,0 +1,30 @@
+#pragma once
+
+#include "lessons/plan/activities/Draft.h"
+
+struct Module;
+
+/// Spellings that a book introduces together, with words that have them.
+struct SoundGroup {
+    QList<Pattern> patterns;
+    Words words;
+};
+
+/// What books.txt says of one book, or of one row of lessons of a book that has two.
+struct Book {
+    const Module* module;
+    QString row; ///< The number that ends the captions of this row's lessons; empty for a book with one row.
+    Words words;
+    QList<SoundGroup> sounds; ///< The one that it is named for first.
+    QList<Line> sentences;
+    QList<Line> trickyWords;
+    Knowledge known; ///< What the child can read by now.
+    QString place;
+
+    /// Those of the words that have a picture and that the child can sound out.
+    Words readable(const Words& candidates) const;
+    QList<Pattern> patterns() const;
+};
+
+/// The books in the order of teaching.
+QList<Book> readBooks(const Course& course);

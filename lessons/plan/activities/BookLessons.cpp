@@ -1,0 +1,196 @@
+#include "lessons/plan/activities/BookLessons.h"
+
+#include "core/data/Modules.h"
+#include "lessons/plan/activities/Deck.h"
+#include "lessons/plan/activities/SentenceRounds.h"
+#include "lessons/plan/activities/WordRounds.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int cardsOnPage = 3;
+constexpr int mostCards = 4;
+
+Faces textFaces(const Script& script, const QList<Line>& words)
+{
+    Faces faces;
+    for (const Line& word : words)
+        faces.append(script.textFace(word));
+    return faces;
+}
+
+/// Leaves out the grapheme that the book is about, or else the first.
+void addGap(Draft& draft, const Book& book, const Word& word)
+{
+    qsizetype missing = 0;
+    for (const Pattern& pattern : book.patterns()) {
+        if (const qsizetype found = findPattern(word, pattern); found >= 0) {
+            missing = found + pattern.size() - 1;
+            break;
+        }
+    }
+    WordRounds::gap(draft, word, missing, book.known.spellings);
+}
+
+void addTrickyPick(Draft& draft, const Book& book)
+{
+    const Faces faces = textFaces(draft.script(), draft.shuffled(book.trickyWords).mid(0, cardsOnPage));
+    if (faces.size() < 2)
+        return;
+    const QString sound = faces.first()["sound"].toString();
+    draft.addPick("pick-heard-word", {sound}, draft.script().speakerFace(sound), faces.first(1), faces.sliced(1));
+}
+
+/// The group's spellings over cards of its words, pictured ones first.
+void addSpellingCards(Draft& draft, const SoundGroup& group)
+{
+    const Script& script = draft.script();
+    QStringList written;
+    QStringList sounds;
+    for (const Pattern& pattern : group.patterns) {
+        QString& letters = written.emplaceBack();
+        for (const Spelling& spelling : pattern) {
+            letters += spelling.letters;
+            if (pattern.size() > 1 || !sounds.contains(script.sound(spelling)))
+                sounds.append(script.sound(spelling));
+        }
+    }
+    written.removeDuplicates();
+
+    Faces cards;
+    for (const Word* word : group.words.mid(0, std::clamp<qsizetype>(group.patterns.size(), cardsOnPage, mostCards)))
+        cards.append(script.wordFace(*word, group.patterns));
+    draft.addCards(written.size() > 1 ? "meet-spellings" : "meet-spelling", sounds, cards,
+                   {{"text", written.join(", ")}, {"tile", true}, {"says", QJsonArray::fromStringList(sounds)}});
+}
+
+void planWords(Draft& draft, const Book& book, Deck&)
+{
+    const Script& script = draft.script();
+    for (qsizetype first = 0; first < book.words.size(); first += cardsOnPage) {
+        Faces cards;
+        for (const Word* word : book.words.mid(first, cardsOnPage))
+            cards.append(script.wordFace(*word, book.patterns()));
+        draft.addCards("cards", {}, cards);
+    }
+    for (const Word* word : draft.shuffled(book.words).first(3))
+        WordRounds::hearAndPickPicture(draft, *word, book.words);
+    for (qsizetype first = 0; first < book.trickyWords.size(); first += mostCards)
+        draft.addCards("tricky-cards", {}, textFaces(script, book.trickyWords.mid(first, mostCards)));
+}
+
+void planSounds(Draft& draft, const Book& book, Deck&)
+{
+    for (const SoundGroup& group : book.sounds) {
+        addSpellingCards(draft, group);
+
+        // The words that the cards have not given away come first.
+        constexpr int longest = 6;
+        Words words = group.words.mid(cardsOnPage) + group.words.mid(0, cardsOnPage);
+        words.removeIf([&](const Word* w) { return !book.known.decodes(*w) || w->spellings.size() > longest; });
+        std::ranges::stable_partition(words, [](const Word* word) { return !word->picture.isEmpty(); });
+        const bool main = &group == &book.sounds.first();
+        if (main && words.size() < 2)
+            draft.failForWantOf("words that the child can blend");
+        for (const Word* word : words.mid(0, !main ? 1 : book.sounds.size() > 2 ? 3 : 5))
+            WordRounds::blend(draft, *word, group.patterns);
+    }
+}
+
+void planSentences(Draft& draft, const Book& book, Deck&)
+{
+    for (bool asGap = true; const Line& sentence : book.sentences) {
+        if (asGap)
+            SentenceRounds::gap(draft, sentence, book.words);
+        else
+            SentenceRounds::order(draft, sentence);
+        asGap = !asGap;
+    }
+}
+
+/// Reading.
+void planTextbook(Draft& draft, const Book& book, Deck& deck)
+{
+    WordRounds::blend(draft, deck.dealShort(), book.patterns());
+    WordRounds::readAndPickPicture(draft, deck.deal(), deck.rivals());
+    WordRounds::readAndPickPicture(draft, deck.deal(), deck.rivals());
+    WordRounds::match(draft, deck.dealThree());
+    for (const Line& sentence : book.sentences.first(3))
+        SentenceRounds::gap(draft, sentence, deck.rivals());
+}
+
+/// Spelling and writing.
+void planWorkbook(Draft& draft, const Book& book, Deck& deck)
+{
+    for (int round = 0; round < 2; ++round) {
+        addGap(draft, book, deck.dealShort());
+        WordRounds::build(draft, deck.dealShort(), book.known.spellings);
+    }
+    WordRounds::match(draft, draft.shuffled(deck.rivals().mid(0, 2 * cardsOnPage)) + deck.rivals());
+    for (const Line& sentence : book.sentences.last(2))
+        SentenceRounds::order(draft, sentence);
+}
+
+/// A little of everything.
+void planQuiz(Draft& draft, const Book& book, Deck& deck)
+{
+    WordRounds::hearAndPickPicture(draft, *draft.shuffled(book.words).first(), book.words);
+    WordRounds::readAndPickPicture(draft, deck.deal(), deck.rivals());
+    WordRounds::pickWord(draft, deck.deal(), deck.rivals());
+    addGap(draft, book, deck.dealShort());
+    addTrickyPick(draft, book);
+    WordRounds::readAndPickPicture(draft, deck.deal(), deck.rivals());
+    WordRounds::pickWord(draft, deck.deal(), deck.rivals());
+    SentenceRounds::gap(draft, book.sentences.first(), deck.rivals());
+}
+
+Lesson planMenu(const Script& script, const Book& book, const LessonItem& menu)
+{
+    Assets& assets = script.assets();
+    QJsonArray entries;
+    for (const LessonItem& item : book.module->items) {
+        if (item.path != menu.path) {
+            entries.append(QJsonObject{{"path", item.path},
+                                       {"text", item.caption},
+                                       {"picture", assets.picture(item.picture, book.place)},
+                                       {"sound", assets.speech(item.caption, book.place)}});
+        }
+    }
+    return {menu.path,
+            "PictureMenu",
+            {{"caption", script.caption("menu")},
+             {"picture", assets.picture(book.module->picture, book.place)},
+             {"ask", script.instruction("menu")},
+             {"entries", entries}}};
+}
+
+} // namespace
+
+QList<Lesson> planBookLessons(const Script& script)
+{
+    using Planner = void (*)(Draft&, const Book&, Deck&);
+    static const QHash<QString, Planner> planners{{"Words", planWords},         {"Sounds", planSounds},
+                                                  {"Sentences", planSentences}, {"Textbook", planTextbook},
+                                                  {"Workbook", planWorkbook},   {"Quiz", planQuiz}};
+
+    const QList<Book> books = readBooks(script.course());
+    QList<Lesson> lessons;
+    for (qsizetype index = 0; index < books.size(); ++index) {
+        const Book& book = books[index];
+        for (const LessonItem& item : book.module->items) {
+            const QString kind = item.caption.section(' ', 0, 0);
+            if (item.caption.section(' ', 1) != book.row)
+                continue;
+            if (kind == "Games") {
+                lessons.append(planMenu(script, book, item));
+            } else if (const Planner plan = planners.value(kind)) {
+                Draft draft(script, item.path, book.place);
+                Deck deck(draft, book, books.first(index));
+                plan(draft, book, deck);
+                lessons.append(draft.finish());
+            }
+        }
+    }
+    return lessons;
+}

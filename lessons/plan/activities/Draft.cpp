@@ -1,0 +1,126 @@
+#include "lessons/plan/activities/Draft.h"
+
+#include "lessons/plan/activities/Fairness.h"
+
+#include <algorithm>
+
+namespace {
+
+template <typename T, typename Alike>
+QList<T> firstUnlike(QList<T> chosen, const QList<T>& candidates, qsizetype count, Alike alike)
+{
+    const qsizetype given = chosen.size();
+    for (const T& candidate : candidates) {
+        if (chosen.size() < given + count
+            && std::ranges::none_of(chosen, [&](const T& other) { return alike(candidate, other); }))
+            chosen.append(candidate);
+    }
+    return chosen.mid(given);
+}
+
+} // namespace
+
+Draft::Draft(const Script& script, const QString& path, const QString& place)
+    : m_script(script)
+    , m_path(path)
+    , m_place(place)
+    , m_chance(qChecksum(path.toUtf8()))
+{
+}
+
+void Draft::add(const QString& kind, const QString& instruction, const QStringList& sounds, QJsonObject round)
+{
+    round["kind"] = kind + ".qml";
+    round["caption"] = m_script.caption(instruction);
+    round["prompt"] = QJsonArray::fromStringList(QStringList{m_script.instruction(instruction)} + sounds);
+    m_rounds.append(round);
+}
+
+void Draft::addCards(const QString& instruction, const QStringList& sounds, const Faces& cards,
+                     const QJsonObject& heading)
+{
+    QJsonObject round{{"cards", toArray(cards)}};
+    if (!heading.isEmpty())
+        round["heading"] = heading;
+    add("CardsRound", instruction, sounds, round);
+}
+
+void Draft::addPick(const QString& instruction, const QStringList& sounds, const QJsonObject& clue,
+                    const Faces& right, const Faces& wrong, bool named)
+{
+    Faces choices = wrong;
+    for (const QJsonObject& face : right)
+        choices.append(with(face, {{"right", true}}));
+    choices = shuffled(choices);
+
+    QStringList prompt = sounds;
+    if (named) {
+        for (const QJsonObject& face : choices)
+            prompt.append(face["sound"].toString());
+    }
+    add("PickRound", instruction, prompt, {{"clue", clue}, {"choices", toArray(choices)}});
+}
+
+void Draft::addMatch(const QString& instruction, const Faces& upper, const Faces& lower,
+                     const QList<QStringList>& says)
+{
+    Faces above;
+    Faces below;
+    QJsonArray sounds;
+    for (qsizetype pair = 0; pair < upper.size(); ++pair) {
+        above.append(with(upper[pair], {{"pair", pair}}));
+        below.append(with(lower[pair], {{"pair", pair}}));
+        sounds.append(QJsonArray::fromStringList(says[pair]));
+    }
+    add("MatchRound", instruction, {}, {{"cards", toArray(above + disordered(below))}, {"says", sounds}});
+}
+
+Lesson Draft::finish() const
+{
+    return {m_path,
+            "Rounds",
+            {{"rounds", m_rounds},
+             {"praise", m_script.praise()},
+             {"retry", m_script.remark("retry")},
+             {"farewell", m_script.remark("farewell")}}};
+}
+
+Faces Draft::disordered(const Faces& faces)
+{
+    Faces mixed = shuffled(faces);
+    if (mixed == faces)
+        std::ranges::rotate(mixed, mixed.begin() + 1);
+    return mixed;
+}
+
+Words Draft::unlike(const Words& beside, const Words& candidates, qsizetype count) const
+{
+    const Words found =
+        firstUnlike(beside, candidates, count, [](const Word* a, const Word* b) { return Fairness::alike(*a, *b); });
+    if (found.size() < count)
+        failForWantOf("words whose pictures differ clearly");
+    return found;
+}
+
+QList<Spelling> Draft::unlike(const QList<Spelling>& beside, const QList<Spelling>& candidates,
+                              qsizetype count) const
+{
+    const QList<Spelling> found = firstUnlike(
+        beside, candidates, count, [](const Spelling& a, const Spelling& b) { return Fairness::alike(a, b); });
+    if (found.size() < count)
+        failForWantOf("spellings whose sounds differ clearly");
+    return found;
+}
+
+void Draft::failForWantOf(const QString& what) const
+{
+    throw CourseError(m_place, QString("%1 needs more %2").arg(m_path, what));
+}
+
+QJsonArray toArray(const Faces& faces)
+{
+    QJsonArray array;
+    for (const QJsonObject& face : faces)
+        array.append(face);
+    return array;
+}

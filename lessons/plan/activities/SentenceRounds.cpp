@@ -1,0 +1,85 @@
+#include "lessons/plan/activities/SentenceRounds.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+/// More would not fit across the page at a size that a child can tap.
+constexpr int mostLetters = 30;
+constexpr int mostWords = 6;
+
+struct Sentence {
+    QList<Line> words; ///< With their punctuation.
+    qsizetype picturedIndex;
+    const Word* pictured;
+    QJsonObject reading;
+};
+
+Sentence readSentence(const Script& script, const Line& line)
+{
+    static const QRegularExpression pictured(R"(\[(\w+)\])");
+    const QRegularExpressionMatch match = pictured.match(line.text);
+    if (!match.hasMatch())
+        line.fail("a sentence needs brackets around a pictured word");
+    const Line plain{QString(line.text).remove('[').remove(']'), line.place};
+    if (plain.text.size() > mostLetters || plain.words().size() > mostWords)
+        line.fail(QString("a sentence may have %1 words and %2 characters at most").arg(mostWords).arg(mostLetters));
+    return {plain.words(), line.text.first(match.capturedStart()).count(' '),
+            &script.course().word({match.captured(1), line.place}), script.assets().sentence(plain.text, line.place)};
+}
+
+QJsonObject tileFace(const Script& script, const Line& word)
+{
+    static const QRegularExpression punctuation(R"(\W+$)");
+    const Line bare{QString(word.text).remove(punctuation), word.place};
+    return with(script.textFace(bare), {{"text", word.text}, {"tile", true}});
+}
+
+void addFill(Draft& draft, const QString& instruction, const Sentence& sentence, const QJsonArray& places,
+             const Faces& tiles, const QJsonArray& answers)
+{
+    const QString sound = sentence.reading["sound"].toString();
+    const QJsonArray says{sound};
+    draft.add("FillRound", instruction, {sound},
+              {{"clue", with(draft.script().pictureFace(*sentence.pictured), {{"says", says}})},
+               {"slots", places},
+               {"tiles", toArray(tiles)},
+               {"answers", answers},
+               {"says", says},
+               {"sentence", sentence.reading}});
+}
+
+} // namespace
+
+void SentenceRounds::gap(Draft& draft, const Line& line, const Words& others)
+{
+    const Script& script = draft.script();
+    const Sentence sentence = readSentence(script, line);
+    QJsonArray places;
+    for (qsizetype index = 0; index < sentence.words.size(); ++index) {
+        QJsonObject place{{"text", sentence.words[index].text}};
+        if (index == sentence.picturedIndex)
+            place["turn"] = 0;
+        places.append(place);
+    }
+
+    Faces tiles;
+    const Words answer{sentence.pictured};
+    for (const Word* word : draft.shuffled(answer + draft.unlike(answer, draft.shuffled(others), 2)))
+        tiles.append(tileFace(script, {word->text, word->place}));
+    addFill(draft, "sentence-gap", sentence, places, tiles, {sentence.pictured->text});
+}
+
+void SentenceRounds::order(Draft& draft, const Line& line)
+{
+    const Sentence sentence = readSentence(draft.script(), line);
+    QJsonArray places;
+    QJsonArray answers;
+    Faces tiles;
+    for (const Line& word : sentence.words) {
+        places.append(QJsonObject{{"text", word.text}, {"turn", answers.size()}});
+        answers.append(word.text);
+        tiles.append(tileFace(draft.script(), word));
+    }
+    addFill(draft, "order-sentence", sentence, places, draft.disordered(tiles), answers);
+}

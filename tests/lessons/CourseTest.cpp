@@ -1,0 +1,218 @@
+#include "core/data/Modules.h"
+#include "lessons/plan/Plan.h"
+#include "lessons/plan/activities/Book.h"
+#include "tests/lessons/Dictionary.h"
+
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QDir lessonsFolder(qEnvironmentVariable("PHONICS_SOURCE_DIR") + "/lessons");
+
+/// Matches each pronunciation that the word's sounds allow.
+QRegularExpression allowedPronunciations(const Word& word)
+{
+    QString pattern;
+    for (const Spelling& spelling : word.spellings) {
+        if (!spelling.sound)
+            continue;
+        QStringList variants{spelling.sound->phones.join(' ')};
+        for (const QStringList& phones : spelling.sound->also)
+            variants.append(phones.join(' '));
+        pattern += QString(" (%1)").arg(variants.join('|'));
+    }
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern + ' '));
+}
+
+/// Each right card of a round paired with each wrong one.
+QList<std::pair<QJsonValue, QJsonValue>> rivalsIn(const QJsonValue& round)
+{
+    const bool matching = round["kind"] == "MatchRound.qml";
+    const QJsonArray faces = round[matching ? "cards" : round["tiles"].isArray() ? "tiles" : "choices"].toArray();
+    const auto isRight = [&](const QJsonValue& face) {
+        return face["right"].toBool() || round["answers"].toArray().contains(face["text"]);
+    };
+    QList<std::pair<QJsonValue, QJsonValue>> rivals;
+    for (const QJsonValue one : faces) {
+        for (const QJsonValue other : faces) {
+            if (matching ? one["pair"] != other["pair"] : isRight(one) && !isRight(other))
+                rivals.append({one, other});
+        }
+    }
+    return rivals;
+}
+
+} // namespace
+
+class CourseTest : public QObject {
+    Q_OBJECT
+
+    /// The phones of a pure sound as the dictionary would write them; nothing for any other sound.
+    QString phonesOf(const QJsonValue& face) const
+    {
+        const auto order = m_assets.sounds().find(face["sound"].toString());
+        if (order == m_assets.sounds().end() || order->take.kind != Take::Kind::PureSound)
+            return {};
+        return ' ' + order->take.words.first().phonemes.join(' ') + ' ';
+    }
+
+    QStringList namesOf(const QJsonValue& face) const
+    {
+        const Word* word = m_course.findWord(face["name"].toString());
+        return word ? QStringList{word->text.toLower()} + word->otherNames : QStringList();
+    }
+
+    /// Whether the dictionary finds the sound in any name for the face's picture.
+    bool anyNameHas(const QJsonValue& face, const QString& phones) const
+    {
+        return !phones.isEmpty() && std::ranges::any_of(namesOf(face), [&](const QString& name) {
+            return !dictionary().values(name).filter(phones).isEmpty();
+        });
+    }
+
+    bool alsoRight(const QJsonValue& round, const QJsonValue& right, const QJsonValue& wrong) const
+    {
+        for (const char* key : {"picture", "text", "sound"}) {
+            if (right[key].isString() && right[key] == wrong[key])
+                return true;
+        }
+        const QJsonValue clue = round["clue"];
+        const QString wrongWord = wrong["name"].toString(wrong["text"].toString());
+        if (namesOf(right).contains(wrongWord) || namesOf(clue).contains(wrongWord)
+            || namesOf(wrong).contains(right["name"].toString()))
+            return true;
+
+        if (round["aside"].isObject())
+            return anyNameHas(clue, phonesOf(round["aside"])) == (wrong["text"] == "yes");
+        if (const QString asked = phonesOf(clue); !asked.isEmpty())
+            return anyNameHas(wrong, asked) || phonesOf(wrong).contains(asked);
+        return round["choices"].isArray() && anyNameHas(clue, phonesOf(wrong));
+    }
+
+    Course m_course{lessonsFolder.filePath("course")};
+    Assets m_assets{lessonsFolder, QDir(PHONICS_PICTURE_DIR)};
+    const QList<Lesson> m_lessons = planCourse(m_course, m_assets);
+
+private slots:
+    void wordsSoundAsTheDictionarySays()
+    {
+        QStringList wrong;
+        for (const auto& [text, word] : m_course.words()) {
+            const QStringList known = dictionary().values(text);
+            if (known.filter(allowedPronunciations(word)).isEmpty())
+                wrong.append(QString("%1: %2 is%3").arg(word.place, text, known.isEmpty() ? " unknown" : known.join("or")));
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    }
+
+    void noTwoLessonsAreAlike()
+    {
+        // Another order does not make another lesson, so only what it says and shows counts.
+        static const QRegularExpression text("\"[^\"]*\"");
+        QHash<QStringList, QString> seen;
+        for (const Lesson& lesson : m_lessons) {
+            QStringList content;
+            for (const auto& match : text.globalMatch(QString(QJsonDocument(lesson.data).toJson())))
+                content.append(match.captured());
+            content.sort();
+            content.removeDuplicates();
+            QVERIFY2(!seen.contains(content), qPrintable(lesson.path + " repeats " + seen.value(content)));
+            seen.insert(content, lesson.path);
+            if (lesson.activity == "Rounds")
+                QVERIFY2(lesson.data["rounds"].toArray().size() >= 4, qPrintable(lesson.path));
+        }
+    }
+
+    void wrongChoicesAreNeverAlsoRight()
+    {
+        QStringList faults;
+        int judged = 0;
+        for (const Lesson& lesson : m_lessons) {
+            for (const QJsonValue round : lesson.data["rounds"].toArray()) {
+                for (const auto& [right, wrong] : rivalsIn(round)) {
+                    ++judged;
+                    if (alsoRight(round, right, wrong))
+                        faults.append(lesson.path + ": " + QJsonDocument(QJsonArray{round["clue"], right, wrong}).toJson(QJsonDocument::Compact));
+                }
+            }
+        }
+        QVERIFY(judged > 0);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    void soundLessonsTeachTheTeachingOrder()
+    {
+        QHash<const Module*, QList<Spelling>> introduced;
+        for (const Book& book : readBooks(m_course)) {
+            for (const Pattern& pattern : book.patterns())
+                introduced[book.module] += pattern;
+        }
+        for (const Module* module : introduced.keys()) {
+            for (const Spelling& spelling : m_course.addedBy(*module).spellings)
+                QVERIFY2(introduced[module].contains(spelling), qPrintable(module->code + " omits " + spelling.letters));
+        }
+
+        // A path such as "intro/gold2_o_e.swf" names the spelling that its lesson must start with.
+        static const QRegularExpression named("^intro/(?:blending|gold[0-9]+)_([a-z_]+)[.]");
+        for (const Lesson& lesson : m_lessons) {
+            if (const QRegularExpressionMatch match = named.match(lesson.path); match.hasMatch())
+                QCOMPARE(lesson.data["rounds"][0]["heading"]["text"].toString(), match.captured(1));
+        }
+    }
+
+    void mistakesAreToldWithFileAndLine_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("slip");
+        QTest::addColumn<QString>("complaint");
+        const auto row = [](const char* file, const char* written, const char* slip, const char* complaint) {
+            QTest::newRow(complaint) << file << written << slip << complaint;
+        };
+        row("words.txt", "c.a.t ", "c.a=ae.t ", "no sound \"ae\"");
+        row("words.txt", "c.a.t ", "c.at ", "\"at\" has no usual sound");
+        row("words.txt", "h.a.t ", "c.a.t ", "is already at");
+        row("words.txt", "| red-apple", "", "\"apple\" needs a picture");
+        row("words.txt", "red-apple", "blue-apple", "no picture \"blue-apple\"");
+        row("letters.txt", "insect igloo", "insect ice", "\"ice\" does not have the sound of I");
+        row("letters.txt", "tip: Open", "top: Open", "expected one of");
+        row("letters.txt", "38,0 0,100", "38,0,0 100", "neither a point nor an arc");
+        row("books.txt", "sound: a | cat", "sound: a | cake", "\"cake\" has none of \"a\"");
+        row("books.txt", "[bed]", "[bedstead]", "no word \"bedstead\"");
+        row("order.txt", "[2AM1]", "[2AM11]", "no module \"2AM11\"");
+    }
+
+    void mistakesAreToldWithFileAndLine()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, written);
+        QFETCH(QString, slip);
+        QFETCH(QString, complaint);
+        const QTemporaryDir copy;
+        std::filesystem::copy(QDir(m_course.file({})).filesystemPath(), QDir(copy.path()).filesystemPath(),
+                              std::filesystem::copy_options::recursive);
+        QFile edited(copy.filePath(file));
+        QVERIFY(edited.open(QIODevice::ReadWrite));
+        QString text = edited.readAll();
+        const qsizetype at = text.indexOf(written);
+        QVERIFY(at >= 0 && edited.resize(0));
+        edited.write(text.replace(at, written.size(), slip).toUtf8());
+        edited.close();
+
+        try {
+            Assets assets(lessonsFolder, QDir(PHONICS_PICTURE_DIR));
+            planCourse(Course(copy.path()), assets);
+            QFAIL("The slip went unnoticed");
+        } catch (const CourseError& error) {
+            const QString told = error.what();
+            const QString place = QString("%1:%2: ").arg(edited.fileName()).arg(text.first(at).count('\n') + 1);
+            QVERIFY2(told.startsWith(place) && told.contains(complaint), error.what());
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(CourseTest)
+#include "CourseTest.moc"
