@@ -22,6 +22,8 @@ MouseArea {
     scale: pressed ? 0.94 : 1
     transform: Translate { id: lift }
     onClicked: tapped()
+    // Unless it is taken as a double click, a finger's quick second tap is lost.
+    onDoubleClicked: tapped()
     onMissesChanged: if (misses >= 2 && wanted) beckon()
 
     Accessible.role: Accessible.Button

@@ -129,6 +129,8 @@ Round {
             drawing = true;
             trace.follow(mouse);
         }
+        // A finger that comes down again quickly must keep its hold.
+        onDoubleClicked: mouse => mouse.accepted = true
         onPositionChanged: mouse => { if (drawing) trace.follow(mouse); }
     }
 

@@ -31,7 +31,10 @@ QRegularExpression allowedPronunciations(const Word& word)
 QList<std::pair<QJsonValue, QJsonValue>> rivalsIn(const QJsonValue& round)
 {
     const bool matching = round["kind"] == "MatchRound.qml";
-    const QJsonArray faces = round[matching ? "cards" : round["tiles"].isArray() ? "tiles" : "choices"].toArray();
+    const QJsonArray faces = round[matching                   ? "cards"
+                                   : round["tiles"].isArray() ? "tiles"
+                                                              : "choices"]
+                                 .toArray();
     const auto isRight = [&](const QJsonValue& face) {
         return face["right"].toBool() || round["answers"].toArray().contains(face["text"]);
     };
@@ -103,7 +106,8 @@ private slots:
         for (const auto& [text, word] : m_course.words()) {
             const QStringList known = dictionary().values(text);
             if (known.filter(allowedPronunciations(word)).isEmpty())
-                wrong.append(QString("%1: %2 is%3").arg(word.place, text, known.isEmpty() ? " unknown" : known.join("or")));
+                wrong.append(QString("%1: %2 is%3")
+                                 .arg(word.place, text, known.isEmpty() ? " unknown" : known.join("or")));
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
     }
@@ -135,7 +139,9 @@ private slots:
                 for (const auto& [right, wrong] : rivalsIn(round)) {
                     ++judged;
                     if (alsoRight(round, right, wrong))
-                        faults.append(lesson.path + ": " + QJsonDocument(QJsonArray{round["clue"], right, wrong}).toJson(QJsonDocument::Compact));
+                        faults.append(lesson.path + ": "
+                                      + QJsonDocument(QJsonArray{round["clue"], right, wrong})
+                                            .toJson(QJsonDocument::Compact));
                 }
             }
         }
@@ -152,7 +158,8 @@ private slots:
         }
         for (const Module* module : introduced.keys()) {
             for (const Spelling& spelling : m_course.addedBy(*module).spellings)
-                QVERIFY2(introduced[module].contains(spelling), qPrintable(module->code + " omits " + spelling.letters));
+                QVERIFY2(introduced[module].contains(spelling),
+                         qPrintable(module->code + " omits " + spelling.letters));
         }
 
         // A path such as "intro/gold2_o_e.swf" names the spelling that its lesson must start with.
@@ -208,7 +215,8 @@ private slots:
             QFAIL("The slip went unnoticed");
         } catch (const CourseError& error) {
             const QString told = error.what();
-            const QString place = QString("%1:%2: ").arg(edited.fileName()).arg(text.first(at).count('\n') + 1);
+            const QString place =
+                QString("%1:%2: ").arg(edited.fileName()).arg(text.first(at).count('\n') + 1);
             QVERIFY2(told.startsWith(place) && told.contains(complaint), error.what());
         }
     }

@@ -29,8 +29,8 @@ void layOut(QQuickItem& item)
 
 QByteArray readMovie(const QString& path)
 {
-    const auto range =
-        Sqlite(Config::dbPath).SelectRow("SELECT * FROM LessonFileList WHERE name = :name", {{":name", path}});
+    const auto range = Sqlite(Config::dbPath)
+                           .SelectRow("SELECT * FROM LessonFileList WHERE name = :name", {{":name", path}});
     QFile file(shippedExpansionFile(Directories::install()));
     if (!range || !file.open(QIODevice::ReadOnly) || !file.seek(range->value("begin").toLongLong()))
         return {};
@@ -68,7 +68,8 @@ QList<QQuickItem*> LessonPlayer::itemsWith(const char* property) const
 QList<QQuickItem*> LessonPlayer::wanted() const
 {
     QList<QQuickItem*> found = itemsWith("wanted");
-    found.removeIf([](const QQuickItem* item) { return !item->isEnabled() || !item->property("wanted").toBool(); });
+    found.removeIf(
+        [](const QQuickItem* item) { return !item->isEnabled() || !item->property("wanted").toBool(); });
     return found;
 }
 
@@ -112,7 +113,8 @@ void LessonPlayer::listen()
 
 bool LessonPlayer::act()
 {
-    if (const QList<QQuickItem*> sheets = itemsWith("wantedPath"); !sheets.isEmpty() && sheets.first()->isEnabled()) {
+    if (const QList<QQuickItem*> sheets = itemsWith("wantedPath");
+        !sheets.isEmpty() && sheets.first()->isEnabled()) {
         draw(*sheets.first(), sheets.first()->property("wantedPath").toList());
         return true;
     }

@@ -5,8 +5,8 @@
 
 /// Plays a movie of the built expansion file as a child would, by real taps and strokes.
 ///
-/// It goes by what every template offers: `wanted` on what is to be tapped next, `wantedPath` on what is to be
-/// traced, and `step`, `praising` and `finished` on the activity.
+/// It goes by what every template offers: `wanted` on what is to be tapped next, `wantedPath` on what is to
+/// be traced, and `step`, `praising` and `finished` on the activity.
 class LessonPlayer : public StageDriver {
 public:
     LessonPlayer();

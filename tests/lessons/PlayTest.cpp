@@ -3,8 +3,8 @@
 
 #include <QTest>
 
-/// Plays every movie of the course to its end. PHONICS_SHARE="2/8" plays every eighth, starting with the second;
-/// PHONICS_SCREENSHOTS names a folder that gets a picture of each step as it begins and as it ends.
+/// Plays every movie of the course to its end. PHONICS_SHARE="2/8" plays every eighth, starting with the
+/// second; PHONICS_SCREENSHOTS names a folder that gets a picture of each step as it begins and as it ends.
 class PlayTest : public QObject {
     Q_OBJECT
 
@@ -19,7 +19,8 @@ class PlayTest : public QObject {
             const QString name = QFileInfo(QTest::currentDataTag()).completeBaseName();
             m_player.screenshot()
                 .copy(m_player.activity().boundingRect().toRect())
-                .save(QString("%1/%2-%3-%4.png").arg(folder, name).arg(step(), 2, 10, QChar('0')).arg(moment));
+                .save(
+                    QString("%1/%2-%3-%4.png").arg(folder, name).arg(step(), 2, 10, QChar('0')).arg(moment));
         }
     }
 
@@ -30,7 +31,8 @@ class PlayTest : public QObject {
         m_player.devices.played.clear();
         m_player.tapItem(choice);
         m_player.listen();
-        QVERIFY2(m_player.devices.played.contains("wrong"), qPrintable(QString("Step %1 ignores a miss").arg(before)));
+        QVERIFY2(m_player.devices.played.contains("wrong"),
+                 qPrintable(QString("Step %1 ignores a miss").arg(before)));
         QVERIFY(step() == before && !is("praising") && !is("finished"));
     }
 
@@ -44,9 +46,11 @@ class PlayTest : public QObject {
         inspect("begins");
         bool missed = false;
         for (int actions = 0; step() == current && !is("finished"); ++actions) {
-            if (const QList<QQuickItem*> wrong = m_player.unwanted(); !wrong.isEmpty() && !std::exchange(missed, true))
+            if (const QList<QQuickItem*> wrong = m_player.unwanted();
+                !wrong.isEmpty() && !std::exchange(missed, true))
                 miss(*wrong.first());
-            QVERIFY2(actions < mostActions && m_player.act(), qPrintable(QString("Step %1 is stuck").arg(current)));
+            QVERIFY2(actions < mostActions && m_player.act(),
+                     qPrintable(QString("Step %1 is stuck").arg(current)));
             if (is("praising")) {
                 m_player.advance(500ms);
                 inspect("ends");
@@ -94,6 +98,8 @@ private slots:
         const qsizetype logged = m_player.log.lines().size();
         m_player.pointer = qHash(path, 0) % 2 ? StageDriver::Pointer::Finger : StageDriver::Pointer::Mouse;
         m_player.devices.played.clear();
+        if (m_player.rows(QString("SELECT 1 FROM LessonFileList WHERE name = '%1'").arg(path)).isEmpty())
+            QSKIP("This lesson has not been written yet");
         QVERIFY(m_player.load(path));
         QVERIFY2(!m_player.devices.played.isEmpty(), "It starts without a spoken instruction");
 

@@ -52,7 +52,8 @@ Book readBook(const Course& course, const Block& block)
     book.known = course.taughtBy(*book.module);
 
     if (book.words.size() < leastWords || book.sentences.size() < leastSentences)
-        block.heading.fail(QString("a book needs %1 words and %2 sentences or more").arg(leastWords).arg(leastSentences));
+        block.heading.fail(
+            QString("a book needs %1 words and %2 sentences or more").arg(leastWords).arg(leastSentences));
     if (book.sounds.isEmpty() && book.module->section->level != Level::Bronze)
         block.heading.fail("this book needs a line \"sound:\"");
     return book;

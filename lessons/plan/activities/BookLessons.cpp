@@ -39,7 +39,8 @@ void addTrickyPick(Draft& draft, const Book& book)
     if (faces.size() < 2)
         return;
     const QString sound = faces.first()["sound"].toString();
-    draft.addPick("pick-heard-word", {sound}, draft.script().speakerFace(sound), faces.first(1), faces.sliced(1));
+    draft.addPick("pick-heard-word", {sound}, draft.script().speakerFace(sound), faces.first(1),
+                  faces.sliced(1));
 }
 
 /// The group's spellings over cards of its words, pictured ones first.
@@ -59,10 +60,12 @@ void addSpellingCards(Draft& draft, const SoundGroup& group)
     written.removeDuplicates();
 
     Faces cards;
-    for (const Word* word : group.words.mid(0, std::clamp<qsizetype>(group.patterns.size(), cardsOnPage, mostCards)))
+    for (const Word* word :
+         group.words.mid(0, std::clamp<qsizetype>(group.patterns.size(), cardsOnPage, mostCards)))
         cards.append(script.wordFace(*word, group.patterns));
-    draft.addCards(written.size() > 1 ? "meet-spellings" : "meet-spelling", sounds, cards,
-                   {{"text", written.join(", ")}, {"tile", true}, {"says", QJsonArray::fromStringList(sounds)}});
+    draft.addCards(
+        written.size() > 1 ? "meet-spellings" : "meet-spelling", sounds, cards,
+        {{"text", written.join(", ")}, {"tile", true}, {"says", QJsonArray::fromStringList(sounds)}});
 }
 
 void planWords(Draft& draft, const Book& book, Deck&)
@@ -88,7 +91,8 @@ void planSounds(Draft& draft, const Book& book, Deck&)
         // The words that the cards have not given away come first.
         constexpr int longest = 6;
         Words words = group.words.mid(cardsOnPage) + group.words.mid(0, cardsOnPage);
-        words.removeIf([&](const Word* w) { return !book.known.decodes(*w) || w->spellings.size() > longest; });
+        words.removeIf(
+            [&](const Word* w) { return !book.known.decodes(*w) || w->spellings.size() > longest; });
         std::ranges::stable_partition(words, [](const Word* word) { return !word->picture.isEmpty(); });
         const bool main = &group == &book.sounds.first();
         if (main && words.size() < 2)

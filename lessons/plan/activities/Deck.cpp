@@ -10,7 +10,8 @@ Deck::Deck(Draft& draft, const Book& book, const QList<Book>& earlier)
         Words lesser;
         for (const SoundGroup& group : source.sounds.mid(1))
             lesser += group.words;
-        words += draft.shuffled(source.sounds.value(0).words) + draft.shuffled(lesser) + draft.shuffled(source.words);
+        words += draft.shuffled(source.sounds.value(0).words) + draft.shuffled(lesser)
+                 + draft.shuffled(source.words);
     };
     add(book);
     std::for_each(earlier.rbegin(), earlier.rend(), add);
@@ -30,7 +31,8 @@ const Word& Deck::deal()
 const Word& Deck::dealShort()
 {
     constexpr int mostGraphemes = 4;
-    const auto found = std::ranges::find_if(m_left, [](const Word* w) { return w->spellings.size() <= mostGraphemes; });
+    const auto found =
+        std::ranges::find_if(m_left, [](const Word* w) { return w->spellings.size() <= mostGraphemes; });
     if (found == m_left.end())
         m_draft.failForWantOf("short words that the child can read");
     return *m_left.takeAt(found - m_left.begin());

@@ -2,8 +2,8 @@
 
 #include "lessons/plan/activities/Book.h"
 
-/// Deals the words that a lesson asks the child to read: those with the book's main sound first, then its others,
-/// then those of earlier books, so that no word comes twice.
+/// Deals the words that a lesson asks the child to read: those with the book's main sound first, then its
+/// others, then those of earlier books, so that no word comes twice.
 class Deck {
 public:
     /// `earlier` holds the books before this one, the latest last.

@@ -10,7 +10,8 @@
 using Faces = QList<QJsonObject>;
 using Words = QList<const Word*>;
 
-/// A lesson of rounds in the making. Its chance depends on its path alone, so it comes out the same each time.
+/// A lesson of rounds in the making. Its chance depends on its path alone, so it comes out the same each
+/// time.
 class Draft {
 public:
     /// `place` is blamed when the course has too few words for a round.
@@ -25,11 +26,12 @@ public:
                   const QJsonObject& heading = {});
 
     /// Adds a choice in shuffled order. Pictures among the choices are named aloud when `named` is set.
-    void addPick(const QString& instruction, const QStringList& sounds, const QJsonObject& clue, const Faces& right,
-                 const Faces& wrong, bool named = false);
+    void addPick(const QString& instruction, const QStringList& sounds, const QJsonObject& clue,
+                 const Faces& right, const Faces& wrong, bool named = false);
 
     /// Adds faces to be joined, each upper one to the lower one of its index.
-    void addMatch(const QString& instruction, const Faces& upper, const Faces& lower, const QList<QStringList>& says);
+    void addMatch(const QString& instruction, const Faces& upper, const Faces& lower,
+                  const QList<QStringList>& says);
 
     Lesson finish() const;
 
@@ -46,7 +48,8 @@ public:
 
     /// The first `count` of the candidates that are like none of `beside`, nor like each other.
     Words unlike(const Words& beside, const Words& candidates, qsizetype count) const;
-    QList<Spelling> unlike(const QList<Spelling>& beside, const QList<Spelling>& candidates, qsizetype count) const;
+    QList<Spelling> unlike(const QList<Spelling>& beside, const QList<Spelling>& candidates,
+                           qsizetype count) const;
 
     [[noreturn]] void failForWantOf(const QString& what) const;
 

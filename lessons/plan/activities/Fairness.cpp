@@ -37,24 +37,27 @@ QStringList namesOf(const Word& word)
 bool Fairness::mayHave(const Course& course, const Word& word, const Spelling& spelling)
 {
     const auto has = [&](const Word& name) {
-        return std::ranges::any_of(name.spellings, [&](const Spelling& s) { return overlap(s.sound, spelling.sound); });
+        return std::ranges::any_of(name.spellings,
+                                   [&](const Spelling& s) { return overlap(s.sound, spelling.sound); });
     };
-    // A name that the word list lacks can be judged only by its letters: by every way in which the list spells
-    // the sound.
+    // A name that the word list lacks can be judged only by its letters: by every way in which the list
+    // spells the sound.
     const auto mightHave = [&](const QString& name) {
         return std::ranges::any_of(course.spellings(), [&](const Spelling& s) {
             return overlap(s.sound, spelling.sound) && name.contains(s.letters.section('_', 0, 0));
         });
     };
-    return word.text.contains(spelling.letters) || std::ranges::any_of(namesOf(word), [&](const QString& name) {
-               const Word* known = course.findWord(name);
-               return known ? has(*known) : mightHave(name);
-           });
+    return word.text.contains(spelling.letters)
+           || std::ranges::any_of(namesOf(word), [&](const QString& name) {
+                  const Word* known = course.findWord(name);
+                  return known ? has(*known) : mightHave(name);
+              });
 }
 
 bool Fairness::alike(const Word& one, const Word& other)
 {
-    return (!one.picture.isEmpty() && one.picture == other.picture) || namesOf(one).contains(other.text.toLower()) || namesOf(other).contains(one.text.toLower())
+    return (!one.picture.isEmpty() && one.picture == other.picture)
+           || namesOf(one).contains(other.text.toLower()) || namesOf(other).contains(one.text.toLower())
            || one.phones() == other.phones();
 }
 

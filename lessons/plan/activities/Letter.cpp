@@ -48,7 +48,8 @@ QList<Letter> readLetters(const Course& course)
     for (const Module& module : Modules::all()) {
         if (!module.isLetter())
             continue;
-        const auto block = std::ranges::find(blocks, module.letter, [](const Block& b) { return b.heading.text; });
+        const auto block =
+            std::ranges::find(blocks, module.letter, [](const Block& b) { return b.heading.text; });
         if (block == blocks.end())
             throw CourseError(file, QString("there is no [%1]").arg(module.letter));
         letters.append(readLetter(course, module, *block));

@@ -13,7 +13,8 @@ constexpr int cardsOnPage = 3;
 QJsonObject formFace(const Script& script, const Letter& letter, bool big)
 {
     const QString form = big ? letter.module->letter : letter.module->letter.toLower();
-    return {{"text", form}, {"tile", true}, {"sound", script.assets().letterName(form.front(), letter.place)}};
+    return {
+        {"text", form}, {"tile", true}, {"sound", script.assets().letterName(form.front(), letter.place)}};
 }
 
 /// Cards of the letter's words, which say its sound and then the word.
@@ -40,7 +41,8 @@ void addHunt(Draft& draft, const Letter& letter, const QList<Letter>& alphabet, 
     Faces wrong;
     for (const Letter& other : draft.shuffled(alphabet)) {
         // A big I and a small l are the same stroke to a beginner.
-        const bool twins = QString("IL").contains(letter.module->letter) && QString("IL").contains(other.module->letter);
+        const bool twins =
+            QString("IL").contains(letter.module->letter) && QString("IL").contains(other.module->letter);
         if (other.module != letter.module && !twins && right.size() + wrong.size() < tiles)
             wrong.append(formFace(script, other, bigForms[wrong.size() % bigForms.size()]));
     }
@@ -60,8 +62,8 @@ void planForms(Draft& draft, const Letter& letter, const QList<Letter>& alphabet
     draft.addCards("letter-forms", {name},
                    {with(big, {{"says", QJsonArray{script.remark("big"), name}}}),
                     with(small, {{"says", QJsonArray{script.remark("small"), name}}})});
-    draft.addCards("letter-sound", {script.sound(letter.spelling)}, wordCards(script, letter, letter.words.first(2)),
-                   script.tileFace(letter.spelling));
+    draft.addCards("letter-sound", {script.sound(letter.spelling)},
+                   wordCards(script, letter, letter.words.first(2)), script.tileFace(letter.spelling));
     addHunt(draft, letter, alphabet, "find-small", {false, false, false});
     addHunt(draft, letter, alphabet, "find-big", {true, true, true});
     addHunt(draft, letter, alphabet, "find-both", {true, true, false, false});
@@ -70,15 +72,19 @@ void planForms(Draft& draft, const Letter& letter, const QList<Letter>& alphabet
 void planMouth(Draft& draft, const Letter& letter, const QList<Letter>&)
 {
     const Script& script = draft.script();
-    const auto shape = [&](const Line& name) { return script.assets().picture("mouth-" + name.text, name.place); };
+    const auto shape = [&](const Line& name) {
+        return script.assets().picture("mouth-" + name.text, name.place);
+    };
     QJsonObject mouth{{"letter", script.tileFace(letter.spelling)}, {"shape", shape(letter.mouth.last())}};
     if (letter.mouth.size() > 1)
         mouth["ready"] = shape(letter.mouth.first());
 
     const QString tip = script.assets().speech(letter.tip.text, letter.tip.place);
-    draft.add("MouthRound", "watch-mouth", {tip, script.sound(letter.spelling)}, with(mouth, {{"tip", letter.tip.text}}));
+    draft.add("MouthRound", "watch-mouth", {tip, script.sound(letter.spelling)},
+              with(mouth, {{"tip", letter.tip.text}}));
     for (const Word* word : letter.words.first(4))
-        draft.add("MouthRound", "mouth-word", {}, with(mouth, {{"word", script.wordFace(*word, {{letter.spelling}})}}));
+        draft.add("MouthRound", "mouth-word", {},
+                  with(mouth, {{"word", script.wordFace(*word, {{letter.spelling}})}}));
 }
 
 void planWriting(Draft& draft, const Letter& letter, const QList<Letter>&)
@@ -88,7 +94,11 @@ void planWriting(Draft& draft, const Letter& letter, const QList<Letter>&)
         const bool big = round >= 2;
         const bool shown = round % 2 == 0;
         const QJsonObject card = wordCards(script, letter, {letter.words[round]}).first();
-        draft.add("TraceRound", !shown ? "trace-again" : big ? "watch-big" : "watch-small", {},
+        draft.add("TraceRound",
+                  !shown ? "trace-again"
+                  : big  ? "watch-big"
+                         : "watch-small",
+                  {},
                   with(layOutStrokes(big ? letter.bigStrokes : letter.smallStrokes),
                        {{"shown", shown}, {"word", card}, {"says", card["says"]}}));
     }
@@ -99,19 +109,21 @@ void planListening(Draft& draft, const Letter& letter, const QList<Letter>& alph
     const Script& script = draft.script();
     const QString sound = script.sound(letter.spelling);
     const auto answer = [&](const char* text, const char* picture) {
-        return with(script.textFace({text, letter.place}), {{"picture", script.assets().picture(picture, letter.place)}});
+        return with(script.textFace({text, letter.place}),
+                    {{"picture", script.assets().picture(picture, letter.place)}});
     };
 
     const Words having = draft.shuffled(letter.words).first(4);
     const Words lacking = WordRounds::lacking(draft, letter.spelling, draft.shuffled(allWords(alphabet)), 3);
     for (const Word* word : having.first(1) + draft.shuffled(having.sliced(1) + lacking)) {
         const bool has = having.contains(word);
-        const QJsonObject clue = with(script.pictureFace(*word),
-                                      {{"solved", script.wordFace(*word, {{letter.spelling}})["text"]},
-                                       {"says", QJsonArray{sound, script.sound(*word)}}});
+        const QJsonObject clue =
+            with(script.pictureFace(*word), {{"solved", script.wordFace(*word, {{letter.spelling}})["text"]},
+                                             {"says", QJsonArray{sound, script.sound(*word)}}});
         // Yes and no keep their sides.
-        const QJsonArray choices{with(answer("yes", "thumbs-up"), {{"right", has}, {"says", clue["says"]}}),
-                                 with(answer("no", "thumbs-down"), {{"right", !has}, {"says", clue["says"]}})};
+        const QJsonArray choices{
+            with(answer("yes", "thumbs-up"), {{"right", has}, {"says", clue["says"]}}),
+            with(answer("no", "thumbs-down"), {{"right", !has}, {"says", clue["says"]}})};
         draft.add("PickRound", "hear-sound", {sound, script.sound(*word)},
                   {{"aside", script.tileFace(letter.spelling)}, {"clue", clue}, {"choices", choices}});
     }
@@ -134,8 +146,8 @@ QList<Lesson> planLetterLessons(const Script& script)
 {
     using Planner = void (*)(Draft&, const Letter&, const QList<Letter>&);
     static const QHash<QString, Planner> planners{
-        {"Alphabet", planForms},       {"Mouth", planMouth},      {"Animation", planWriting},
-        {"Animation2", planListening}, {"Picture", planPictures}, {"Quiz1", planLetterQuiz},
+        {"Alphabet", planForms},       {"Mouth", planMouth},        {"Animation", planWriting},
+        {"Animation2", planListening}, {"Picture", planPictures},   {"Quiz1", planLetterQuiz},
         {"Quiz2", planPictureQuiz},    {"TB1", planLetterTextbook}, {"WB1", planLetterWorkbook}};
 
     const QList<Letter> alphabet = readLetters(script.course());

@@ -37,7 +37,9 @@ Words firstWords(Draft& draft, const QList<Letter>& letters, qsizetype count)
     const Knowledge known = course.taughtBy(*letters.first().module);
     Words words;
     for (const auto& [text, word] : course.words()) {
-        const auto inWord = [&word](const Letter& letter) { return word.spellings.contains(letter.spelling); };
+        const auto inWord = [&word](const Letter& letter) {
+            return word.spellings.contains(letter.spelling);
+        };
         if (!word.picture.isEmpty() && word.spellings.size() == longest && known.decodes(word)
             && std::ranges::any_of(letters, inWord))
             words.append(&word);
@@ -53,37 +55,41 @@ void addLetterForSound(Draft& draft, const Letter& letter, const QList<Spelling>
     const Script& script = draft.script();
     const auto tile = [&](const Spelling& spelling) {
         QString text = spelling.letters;
-        return with(script.tileFace(spelling), {{"text", big ? text.replace(0, 1, text[0].toUpper()) : text}});
+        return with(script.tileFace(spelling),
+                    {{"text", big ? text.replace(0, 1, text[0].toUpper()) : text}});
     };
     Faces wrong;
     for (const Spelling& other : draft.unlike({letter.spelling}, draft.shuffled(known), 3))
         wrong.append(tile(other));
     const QString sound = script.sound(letter.spelling);
-    draft.addPick(big ? "pick-big-letter" : "pick-letter", {sound}, script.speakerFace(sound), {tile(letter.spelling)},
-                  wrong);
+    draft.addPick(big ? "pick-big-letter" : "pick-letter", {sound}, script.speakerFace(sound),
+                  {tile(letter.spelling)}, wrong);
 }
 
 void addLetterForWord(Draft& draft, const Letter& letter, const Word& word, const QList<Letter>& alphabet)
 {
     const Script& script = draft.script();
-    QList<Spelling> absent = draft.shuffled(knownSpellings(letter, alphabet)) + knownSpellings(alphabet.last(), alphabet);
+    QList<Spelling> absent =
+        draft.shuffled(knownSpellings(letter, alphabet)) + knownSpellings(alphabet.last(), alphabet);
     absent.removeIf([&](const Spelling& other) { return Fairness::mayHave(script.course(), word, other); });
     Faces wrong;
     for (const Spelling& other : draft.unlike({letter.spelling}, absent, 2))
         wrong.append(script.tileFace(other));
 
     const QJsonArray says{script.sound(letter.spelling), script.sound(word)};
-    draft.addPick(word.spellings.first() == letter.spelling ? "pick-first-letter" : "pick-heard-letter",
-                  {script.sound(word)},
-                  with(script.pictureFace(word), {{"solved", script.wordFace(word, {{letter.spelling}})["text"]}}),
-                  {with(script.tileFace(letter.spelling), {{"says", says}})}, wrong);
+    draft.addPick(
+        word.spellings.first() == letter.spelling ? "pick-first-letter" : "pick-heard-letter",
+        {script.sound(word)},
+        with(script.pictureFace(word), {{"solved", script.wordFace(word, {{letter.spelling}})["text"]}}),
+        {with(script.tileFace(letter.spelling), {{"says", says}})}, wrong);
 }
 
 void addGap(Draft& draft, const Letter& letter, const QList<Spelling>& known)
 {
     constexpr int longest = 7;
     Words words = draft.shuffled(letter.clearestWords());
-    words.removeIf([&](const Word* w) { return w->text.size() > longest || !w->spellings.contains(letter.spelling); });
+    words.removeIf(
+        [&](const Word* w) { return w->text.size() > longest || !w->spellings.contains(letter.spelling); });
     if (words.isEmpty())
         draft.failForWantOf("short words");
     WordRounds::gap(draft, *words.first(), words.first()->spellings.indexOf(letter.spelling), known);
@@ -118,7 +124,8 @@ void addPictureMatch(Draft& draft, const QList<Letter>& letters)
                 words.removeIf([&](const Word* word) { return word->has(other.spelling.sound); });
         }
         if (words.isEmpty())
-            draft.failForWantOf(QString("words of %1 without the sounds of its neighbours").arg(letter.module->letter));
+            draft.failForWantOf(
+                QString("words of %1 without the sounds of its neighbours").arg(letter.module->letter));
         pictures.append(script.pictureFace(*words.first()));
         tiles.append(script.tileFace(letter.spelling));
         says.append({script.sound(letter.spelling), script.sound(*words.first())});

@@ -82,7 +82,8 @@ QJsonObject Script::pictureFace(const Word& word) const
 {
     if (word.picture.isEmpty())
         throw CourseError(word.place, QString("\"%1\" needs a picture").arg(word.text));
-    return {{"picture", m_assets.picture(word.picture, word.place)}, {"name", word.text}, {"sound", sound(word)}};
+    return {
+        {"picture", m_assets.picture(word.picture, word.place)}, {"name", word.text}, {"sound", sound(word)}};
 }
 
 QJsonObject Script::wordFace(const Word& word, const QList<Pattern>& patterns) const

@@ -30,7 +30,8 @@ public:
 
     /// The picture alone, which says its word when tapped.
     QJsonObject pictureFace(const Word& word) const;
-    /// The picture, if there is one, over the word, in which the first of these patterns that it has stands out.
+    /// The picture, if there is one, over the word, in which the first of these patterns that it has stands
+    /// out.
     QJsonObject wordFace(const Word& word, const QList<Pattern>& patterns = {}) const;
     /// Any word in writing, whether or not the word list has it.
     QJsonObject textFace(const Line& word) const;

@@ -23,9 +23,12 @@ Sentence readSentence(const Script& script, const Line& line)
         line.fail("a sentence needs brackets around a pictured word");
     const Line plain{QString(line.text).remove('[').remove(']'), line.place};
     if (plain.text.size() > mostLetters || plain.words().size() > mostWords)
-        line.fail(QString("a sentence may have %1 words and %2 characters at most").arg(mostWords).arg(mostLetters));
+        line.fail(QString("a sentence may have %1 words and %2 characters at most")
+                      .arg(mostWords)
+                      .arg(mostLetters));
     return {plain.words(), line.text.first(match.capturedStart()).count(' '),
-            &script.course().word({match.captured(1), line.place}), script.assets().sentence(plain.text, line.place)};
+            &script.course().word({match.captured(1), line.place}),
+            script.assets().sentence(plain.text, line.place)};
 }
 
 QJsonObject tileFace(const Script& script, const Line& word)

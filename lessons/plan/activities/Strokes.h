@@ -4,5 +4,6 @@
 
 #include <QJsonObject>
 
-/// A letter's strokes as the `dots`, `ends`, `rules` and `baseLine` of a tracing round, as large as its sheet allows.
+/// A letter's strokes as the `dots`, `ends`, `rules` and `baseLine` of a tracing round, as large as its sheet
+/// allows.
 QJsonObject layOutStrokes(const QList<Line>& strokes);

@@ -81,14 +81,15 @@ void addFill(Draft& draft, const QString& instruction, const Word& word, const Q
 }
 
 /// The word's picture among others, each of which shows its word once it has been found.
-void addPicturePick(Draft& draft, const QString& instruction, const QStringList& sounds, const QJsonObject& clue,
-                    const Word& word, const Words& others)
+void addPicturePick(Draft& draft, const QString& instruction, const QStringList& sounds,
+                    const QJsonObject& clue, const Word& word, const Words& others)
 {
     const Script& script = draft.script();
     Faces wrong;
     for (const Word* other : draft.unlike({&word}, draft.shuffled(others), wrongChoices))
         wrong.append(script.pictureFace(*other));
-    draft.addPick(instruction, sounds, clue, {with(script.pictureFace(word), {{"solved", word.text}})}, wrong);
+    draft.addPick(instruction, sounds, clue, {with(script.pictureFace(word), {{"solved", word.text}})},
+                  wrong);
 }
 
 QJsonObject writtenFace(const Script& script, const Word& word)
@@ -122,7 +123,8 @@ void WordRounds::build(Draft& draft, const Word& word, const QList<Spelling>& kn
 void WordRounds::gap(Draft& draft, const Word& word, qsizetype missing, const QList<Spelling>& known)
 {
     const Script& script = draft.script();
-    addFill(draft, "word-gap", word, {missing}, known, {script.sound(word.spellings[missing]), script.sound(word)});
+    addFill(draft, "word-gap", word, {missing}, known,
+            {script.sound(word.spellings[missing]), script.sound(word)});
 }
 
 void WordRounds::hearAndPickPicture(Draft& draft, const Word& word, const Words& others)
@@ -134,7 +136,8 @@ void WordRounds::hearAndPickPicture(Draft& draft, const Word& word, const Words&
 void WordRounds::readAndPickPicture(Draft& draft, const Word& word, const Words& others)
 {
     // A tap on the word helps with its sounds, and leaves the blending to the child.
-    const QJsonObject clue{{"text", word.text}, {"says", QJsonArray::fromStringList(soundsOf(draft.script(), word))}};
+    const QJsonObject clue{{"text", word.text},
+                           {"says", QJsonArray::fromStringList(soundsOf(draft.script(), word))}};
     addPicturePick(draft, "pick-read-picture", {}, clue, word, others);
 }
 
@@ -142,14 +145,16 @@ void WordRounds::pickWord(Draft& draft, const Word& word, const Words& others)
 {
     Words rivals = draft.shuffled(others);
     std::ranges::stable_sort(rivals, std::greater(), [&](const Word* rival) {
-        return std::ranges::count_if(rival->spellings, [&](const Spelling& s) { return word.spellings.contains(s); });
+        return std::ranges::count_if(rival->spellings,
+                                     [&](const Spelling& s) { return word.spellings.contains(s); });
     });
 
     const Script& script = draft.script();
     Faces wrong;
     for (const Word* rival : draft.unlike({&word}, rivals, wrongChoices))
         wrong.append(writtenFace(script, *rival));
-    draft.addPick("pick-read-word", {script.sound(word)}, script.pictureFace(word), {writtenFace(script, word)}, wrong);
+    draft.addPick("pick-read-word", {script.sound(word)}, script.pictureFace(word),
+                  {writtenFace(script, word)}, wrong);
 }
 
 void WordRounds::match(Draft& draft, const Words& words)
@@ -179,14 +184,17 @@ void WordRounds::pickBySound(Draft& draft, const Spelling& spelling, const Words
     for (const Word* word : lacking(draft, spelling, draft.shuffled(others), wrongChoices))
         wrong.append(script.wordFace(*word));
 
-    const bool starting = std::ranges::all_of(right, [&](const Word* w) { return w->spellings.first() == spelling; });
-    const QString instruction = QString("pick-%1%2").arg(right.size() > 1 ? "all-" : "", starting ? "starting" : "having");
+    const bool starting =
+        std::ranges::all_of(right, [&](const Word* w) { return w->spellings.first() == spelling; });
+    const QString instruction =
+        QString("pick-%1%2").arg(right.size() > 1 ? "all-" : "", starting ? "starting" : "having");
     draft.addPick(instruction, {sound}, script.tileFace(spelling), having, wrong, true);
 }
 
 Words WordRounds::lacking(Draft& draft, const Spelling& spelling, const Words& others, qsizetype count)
 {
     Words free = others;
-    free.removeIf([&](const Word* word) { return Fairness::mayHave(draft.script().course(), *word, spelling); });
+    free.removeIf(
+        [&](const Word* word) { return Fairness::mayHave(draft.script().course(), *word, spelling); });
     return draft.unlike({}, free, count);
 }

@@ -2,7 +2,8 @@
 
 #include "lessons/plan/activities/Draft.h"
 
-/// The rounds that practise one word. Wrong choices come from `others` or from the spellings that are `known`.
+/// The rounds that practise one word. Wrong choices come from `others` or from the spellings that are
+/// `known`.
 namespace WordRounds {
 
 /// Sound it out, then blend it.
