@@ -24,6 +24,7 @@ struct Section {
     QString id;    ///< "1A" to "3B".
     QString label; ///< The frame label of the menu host.
     Level level;
+    QString medal; ///< The level's picture.
 
     QString levelWord() const;
 };
@@ -43,6 +44,7 @@ struct Module {
     QString opener;
     QString openHandler;
     QString panel;
+    QString panelType; ///< Empty for a plain panel.
     QString closeHandler;
     QString closeGroup; ///< Opening a panel closes the others of its group; empty for none.
 

@@ -3,6 +3,7 @@
 #include "core/data/RootState.h"
 #include "platform/stage/Library.h"
 #include "platform/stage/Stage.h"
+#include "ui/menu/scrollMenuMC.h"
 #include "ui/theme/Assets.h"
 
 namespace {
@@ -14,6 +15,11 @@ void DorvTeachingApp::show()
 {
     Assets::loadFonts();
     Stage::instance().showRoot(Library::create("Start/Root"));
+}
+
+void DorvTeachingApp::reload_func(const QString& path)
+{
+    scrollMenuMC::reload_func(path);
 }
 
 void DorvTeachingApp::init()

@@ -11,6 +11,9 @@ public:
     /// Puts a new root on the stage, showing the start screen.
     static void show();
 
+    /// For a playing movie: the lesson menu's operation, which is needed where there is no menu too.
+    Q_INVOKABLE static void reload_func(const QString& path);
+
 protected:
     void init() override;
     void frameEntered() override;

@@ -13,6 +13,7 @@ Item {
     RefreshButton { name: "Refresh"; x: 813.15; y: 512; z: 2 }
 
     // The lesson menu
+    MenuHost { name: "menuMC" }
 
     // Browsing
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Phonics.Menu
 import Phonics.Platform
 import Phonics.Theme
 
@@ -31,5 +32,11 @@ DorvTeachingApp {
                 horizontalAlignment: Text.AlignRight
             }
         }
+    }
+
+    Frame {
+        on: [3, 4]
+        z: 10
+        CloseControl { name: "closeMC" }
     }
 }
