@@ -51,11 +51,12 @@ Settings Settings::read(const QStringList& arguments)
         refuse(QString("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(help))
         parser.showHelp();
-    if (parser.isSet(version))
-        parser.showVersion();
 
     const QFileInfo folder(parser.value(documents));
     if (parser.isSet(documents) && (folder.filePath().isEmpty() || (folder.exists() && !folder.isDir())))
         refuse(QString("--documents-dir needs a folder, not '%1'.").arg(folder.filePath()));
-    return {hostAddress(parser.value(host)), folder.filePath(), parser.isSet(fullscreen)};
+    Settings settings{hostAddress(parser.value(host)), folder.filePath(), parser.isSet(fullscreen)};
+    if (parser.isSet(version))
+        parser.showVersion();
+    return settings;
 }

@@ -275,10 +275,13 @@ QList<Module> buildModules()
     }};
 
     const QHash<QString, QString> panelTypes{
-        {"1AM1A", "ButtonA_505"}, {"1AM1B", "ButtonB_479"}, {"1AM1C", "ButtonC_487"}, {"1AM1D", "ButtonD_495"},
-        {"1AM1E", "ButtonE_514"}, {"1AM1I", "ButtonI_525"}, {"1AM1J", "ButtonJ_538"}, {"1BM6", "BronzeB1copy_367"},
-        {"1BM10", "BronzeB5copy_410"}, {"2AM1", "silver1LevelMCcopy_345"}, {"2BM6", "silver6LevelMCcopy_292"},
-        {"2BM10", "silver10LevelMCcopy_272"}, {"3AM1", "gold1LevelMCcopy_177"}, {"3BM6", "gold6LevelMCcopy_156"},
+        {"1AM1A", "ButtonA_505"},           {"1AM1B", "ButtonB_479"},
+        {"1AM1C", "ButtonC_487"},           {"1AM1D", "ButtonD_495"},
+        {"1AM1E", "ButtonE_514"},           {"1AM1I", "ButtonI_525"},
+        {"1AM1J", "ButtonJ_538"},           {"1BM6", "BronzeB1copy_367"},
+        {"1BM10", "BronzeB5copy_410"},      {"2AM1", "silver1LevelMCcopy_345"},
+        {"2BM6", "silver6LevelMCcopy_292"}, {"2BM10", "silver10LevelMCcopy_272"},
+        {"3AM1", "gold1LevelMCcopy_177"},   {"3BM6", "gold6LevelMCcopy_156"},
         {"3BM10", "gold10LevelMCcopy_165"}};
 
     QList<Module> modules;
@@ -311,9 +314,9 @@ QString Section::levelWord() const
 const QList<Section>& Modules::sections()
 {
     static const QList<Section> sections{
-        {"1A", "main", Level::Bronze, "3rd-place-medal"}, {"1B", "mainb", Level::Bronze, "3rd-place-medal"},
+        {"1A", "main", Level::Bronze, "3rd-place-medal"},  {"1B", "mainb", Level::Bronze, "3rd-place-medal"},
         {"2A", "main2", Level::Silver, "2nd-place-medal"}, {"2B", "main2b", Level::Silver, "2nd-place-medal"},
-        {"3A", "main3", Level::Gold, "1st-place-medal"}, {"3B", "main3b", Level::Gold, "1st-place-medal"}};
+        {"3A", "main3", Level::Gold, "1st-place-medal"},   {"3B", "main3b", Level::Gold, "1st-place-medal"}};
     return sections;
 }
 

@@ -22,7 +22,15 @@ inline const Account student{"tom@home.example", "Tom Tan", "student", "annlee"}
 /// The whole app on a new device. Prepare the device, then start it.
 class AppDriver : public StageDriver {
 public:
-    using StageDriver::StageDriver;
+    /// The shipped course is installed.
+    explicit AppDriver(QSize windowSize = Stage::extent);
+
+    /// A movie of that main.qml and the sound "zoom2.opus"; QtQuick, Phonics.Core and Phonics.Platform are
+    /// imported.
+    static QByteArray movie(const QByteArray& layout, QSize stageSize = {400, 300});
+    /// Installs these movies, by path, in place of the course.
+    void installMovies(const QList<std::pair<QString, QByteArray>>& movies);
+    static QString expansionFile();
 
     /// Starts the app, again if it was running, and stays on the start screen.
     AppDriver& launch();

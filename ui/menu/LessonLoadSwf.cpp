@@ -20,7 +20,8 @@ void moveCloseControl(const Clip& root, QPointF place)
 
 } // namespace
 
-std::unique_ptr<LessonLoadSwf> LessonLoadSwf::create(const QString& moviePath, Clip& root, Completion completion)
+std::unique_ptr<LessonLoadSwf> LessonLoadSwf::create(const QString& moviePath, Clip& root,
+                                                     Completion completion)
 {
     Config::swfPath = "1";
     std::unique_ptr<LessonLoadSwf> player(new LessonLoadSwf(moviePath, root, std::move(completion)));
@@ -44,9 +45,11 @@ LessonLoadSwf::LessonLoadSwf(QString moviePath, Clip& root, Completion completio
 
 bool LessonLoadSwf::loadFile(const QString& obbfile)
 {
-    const auto row = Sqlite(Config::dbPath).SelectRow(
-        R"(SELECT "begin", size FROM LessonFileList WHERE name IN (:path, lower(:path), upper(:path)) ORDER BY rowid LIMIT 1)",
-        {{":path", mLessonFile}});
+    const auto row =
+        Sqlite(Config::dbPath)
+            .SelectRow(
+                R"(SELECT "begin", size FROM LessonFileList WHERE name IN (:path, lower(:path), upper(:path)) ORDER BY rowid LIMIT 1)",
+                {{":path", mLessonFile}});
     if (!row) {
         qDebug("没有此%s", qUtf8Printable(mLessonFile));
         return true;
@@ -57,7 +60,9 @@ bool LessonLoadSwf::loadFile(const QString& obbfile)
         qWarning("%s cannot be read from the expansion file", qUtf8Printable(mLessonFile));
         return false;
     }
-    mLoad.emplace(*bytes, whileLive(this, [this](std::unique_ptr<Clip> movie, QSize stageSize) { onCompleteEvent(std::move(movie), stageSize); }));
+    mLoad.emplace(*bytes, whileLive(this, [this](std::unique_ptr<Clip> movie, QSize stageSize) {
+        onCompleteEvent(std::move(movie), stageSize);
+    }));
     Config::swfPath = "5";
     return true;
 }

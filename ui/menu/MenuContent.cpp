@@ -21,9 +21,15 @@ QVariantList MenuContent::modules(const QString& sectionId)
     for (const Module& module : Modules::all()) {
         if (module.section->id != sectionId)
             continue;
-        rows.append(QVariantMap{{"code", module.code},       {"number", module.number}, {"letter", module.letter},
-                                {"title", module.title},     {"picture", module.picture}, {"opener", module.opener},
-                                {"lightId", module.lightId}, {"panel", module.panel},   {"panelType", module.panelType}});
+        rows.append(QVariantMap{{"code", module.code},
+                                {"number", module.number},
+                                {"letter", module.letter},
+                                {"title", module.title},
+                                {"picture", module.picture},
+                                {"opener", module.opener},
+                                {"lightId", module.lightId},
+                                {"panel", module.panel},
+                                {"panelType", module.panelType}});
     }
     return rows;
 }
@@ -32,6 +38,9 @@ QVariantList MenuContent::items(const QString& lessonCode)
 {
     QVariantList rows;
     for (const LessonItem& item : Modules::withCode(lessonCode)->items)
-        rows.append(QVariantMap{{"button", item.button}, {"caption", item.caption}, {"picture", item.picture}, {"lightId", item.lightId}});
+        rows.append(QVariantMap{{"button", item.button},
+                                {"caption", item.caption},
+                                {"picture", item.picture},
+                                {"lightId", item.lightId}});
     return rows;
 }

@@ -83,11 +83,16 @@ void scrollMenuMC::sendresult(const QString& stageName, int timeUse, const QStri
 {
     if (!Config::isSignedIn())
         return;
-    Sqlite(Config::dbPath).ExecuteSql(
-        "INSERT INTO ResultRecord (stagename, timeuse, username, process, location, comid, status) "
-        "VALUES (:stage, :time, :user, :process, :location, :device, 0)",
-        {{":stage", stageName}, {":time", timeUse}, {":user", Config::CurrentUser->username}, {":process", recordName},
-         {":location", Config::locationText()}, {":device", Wire::text(Config::loginaccessUsername)}});
+    Sqlite(Config::dbPath)
+        .ExecuteSql(
+            "INSERT INTO ResultRecord (stagename, timeuse, username, process, location, comid, status) "
+            "VALUES (:stage, :time, :user, :process, :location, :device, 0)",
+            {{":stage", stageName},
+             {":time", timeUse},
+             {":user", Config::CurrentUser->username},
+             {":process", recordName},
+             {":location", Config::locationText()},
+             {":device", Wire::text(Config::loginaccessUsername)}});
 }
 
 void scrollMenuMC::MoveAway()

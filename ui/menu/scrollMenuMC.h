@@ -4,7 +4,8 @@
 #include "platform/media/Sound.h"
 #include "ui/menu/LessonLoadSwf.h"
 
-/// The lesson menu: the openers, panels and module lights of all six sections, and the launch of their lessons.
+/// The lesson menu: the openers, panels and module lights of all six sections, and the launch of their
+/// lessons.
 class scrollMenuMC : public Clip {
     Q_OBJECT
     QML_NAMED_ELEMENT(LessonMenuBase)
