@@ -13,7 +13,8 @@ std::unique_ptr<Clip> Library::create(const QString& layout, const QVariantMap& 
         component = new QQmlComponent(&engine, QUrl("qrc:/Phonics/" + layout + ".qml"), &engine);
         component->setObjectName(layout);
     }
-    auto* clip = qobject_cast<Clip*>(component->createWithInitialProperties(properties));
+    auto* clip = qobject_cast<Clip*>(component->isReady() ? component->createWithInitialProperties(properties)
+                                                          : nullptr);
     if (!clip)
         qFatal("The layout %s cannot be built: %s", qPrintable(layout), qPrintable(component->errorString()));
     return std::unique_ptr<Clip>(clip);

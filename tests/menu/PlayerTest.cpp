@@ -151,21 +151,20 @@ private slots:
         AppDriver app;
         app.expectsQmlWarnings = true;
         app.host.on("firsttimelaunch", ScriptedHost::Reply::state(7));
-        app.installMovies(
-            {{lessonPath, AppDriver::movie(R"(Text { id: report
+        app.installMovies({{lessonPath, AppDriver::movie(R"(Text { id: report
             Sqlite { id: db }
             UserServer { id: server }
             Component.onCompleted: {
                 server.addUserPoint100()
-                db.ExecuteSql("INSERT INTO UserResult (username, bookid) VALUES (:name, :book)",
-                                           [ ":name", ":book" ], [ Helper.getOS(), 4 ]) text =
-                              JSON.stringify([
-                                      db.SelectArray("SELECT username, bookid FROM UserResult"),
-                                      db.SelectArray("SELECT * FROM class")
-                                  ]) server.firsttimelaunch("movie", state = > report.text += state)
-                                  noSuchFunction()}}) ")}});
-            launch(app.start());
-        QCOMPARE(app.texts("movie"), {R"([[{"bookid":4,"username":"linux"}],null]7)"});
+                db.ExecuteSql('INSERT INTO UserResult (username, bookid) VALUES (:name, :book)',
+                              [':name', ':book'], [Helper.getOS(), 4])
+                const row = db.SelectArray('SELECT username, bookid FROM UserResult')[0]
+                text = [row.username, row.bookid, db.SelectArray('SELECT * FROM class') === null].join()
+                server.firsttimelaunch('movie', state => report.text += state)
+                noSuchFunction()
+            } })")}});
+        launch(app.start());
+        QCOMPARE(app.texts("movie"), {"linux,4,true7"});
         QCOMPARE(app.text("userpoint"), "1099");
     }
 };
