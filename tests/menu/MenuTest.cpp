@@ -76,7 +76,7 @@ private slots:
     void anOpenerClosesOnlyItsOwnGroup()
     {
         AppDriver app;
-        auto& lessons = app.start().at<scrollMenuMC>("menuMC/scrollMenu");
+        auto& lessons = app.startAs(student).at<scrollMenuMC>("menuMC/scrollMenu");
         for (const char* code : {"1AM1A", "1AM1F", "1AM1D", "1AM1D", "1BM6", "1BM7", "2AM1", "2BM6", "2AM5"})
             lessons.openModule(*Modules::withCode(code));
         QCOMPARE(openPanels(app), QStringList({"ButtonD", "ButtonF", "BronzeB1Buttons", "BronzeB2Buttons",
@@ -84,7 +84,7 @@ private slots:
 
         // Opened twice, a panel has two painters and still one handler for each item.
         app.tap(menu + "ButtonF/Exit").tap(menu + "ButtonD/Quiz1");
-        QCOMPARE(app.text("userpoint"), "999");
+        QCOMPARE(app.rows("SELECT process FROM ResultRecord"), {"d_reading_b"});
         QCOMPARE(std::ranges::count(app.at(menu + "ButtonD").childClips(), "CodeAdded", &Clip::name), 2);
     }
 

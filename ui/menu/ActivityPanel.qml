@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Phonics.Menu
 import Phonics.Platform
 import Phonics.Records
 import Phonics.Theme

@@ -1,9 +1,8 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Phonics.Records
 import Phonics.Theme
 
-// A book's cover, and its module light. The cover is drawn only while its section is in view.
+// A book's cover, and its module light. Its picture is drawn only while its section is in view.
 Item {
     id: opener
 
@@ -17,16 +16,11 @@ Item {
         radius: 16
         color: Theme.tints[opener.tint]
 
-        Loader {
-            active: opener.visible
-            sourceComponent: Item {
-                Rectangle { width: 32; height: 196; radius: 16; color: Theme.tintInks[opener.tint] }
-                Rectangle { x: 16; width: 16; height: 196; color: Theme.tintInks[opener.tint] }
-                Caption { y: 8; width: 32; size: 20; text: opener.modelData.number; color: Theme.white }
-                Picture { x: 72; y: 14; size: 96; name: opener.modelData.picture }
-                Caption { x: 38; y: 108; width: 164; height: 84; size: 19; text: opener.modelData.title }
-            }
-        }
+        Rectangle { width: 32; height: 196; radius: 16; color: Theme.tintInks[opener.tint] }
+        Rectangle { x: 16; width: 16; height: 196; color: Theme.tintInks[opener.tint] }
+        Caption { y: 8; width: 32; size: 20; text: opener.modelData.number; color: Theme.white }
+        Picture { x: 72; y: 14; size: 96; name: visible ? opener.modelData.picture : "" }
+        Caption { x: 38; y: 108; width: 164; height: 84; size: 19; text: opener.modelData.title }
     }
     LessonLight { name: opener.modelData.lightId; x: 187; y: -8 }
 }

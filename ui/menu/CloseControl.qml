@@ -1,4 +1,5 @@
 import QtQuick
+import Phonics.Menu
 import Phonics.Theme
 
 // In view it stands at (-183, -329). It dims the screen around the movie without taking its taps.

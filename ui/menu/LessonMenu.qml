@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Phonics.Menu
 import Phonics.Records
 
 // All six sections exist at once, so that their children can be reached by name whichever is in view.

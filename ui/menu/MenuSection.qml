@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Phonics.Menu
 import Phonics.Theme
 
 // One section of the lesson menu: its heading, then an opener, a light and a panel for each module.
@@ -36,13 +37,12 @@ Item {
             tint: index
         }
     }
-    Loader {
+    Item {
         x: 686; y: 310
-        active: page.visible && !page.ofLetters
-        sourceComponent: Item {
-            Picture { x: -52; size: 104; name: page.section.medal }
-            LevelHeading { x: -width / 2; y: 104; section: page.section; size: 22 }
-        }
+        visible: !page.ofLetters
+
+        Picture { x: -52; size: 104; name: visible ? page.section.medal : "" }
+        LevelHeading { x: -width / 2; y: 104; section: page.section; size: 22 }
     }
 
     Repeater {

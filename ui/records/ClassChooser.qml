@@ -1,4 +1,5 @@
 import QtQuick
+import Phonics.Records
 import Phonics.Theme
 
 // It shows only once it has a text, and has an arrow only where a tap leads to another class.

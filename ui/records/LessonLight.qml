@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Phonics.Platform
+import Phonics.Records
 import Phonics.Theme
 
 // An empty ring, or a green disc with a tick. Unless it can be switched, a tap goes to the tile beneath it.

@@ -1,5 +1,6 @@
 import QtQuick
 import Phonics.Platform
+import Phonics.Records
 import Phonics.Theme
 
 // Its place is fixed by the lesson menu; the face stands above the origin, in line with the bottom strip.

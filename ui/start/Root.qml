@@ -1,6 +1,7 @@
 import QtQuick
 import Phonics.Menu
 import Phonics.Platform
+import Phonics.Start
 import Phonics.Theme
 
 // The four states: 1 start screen, 2 package chooser, 3 main screen, 4 syllabus lesson list.

@@ -1,5 +1,6 @@
 import QtQuick
 import Phonics.Platform
+import Phonics.Theme
 
 // A picture by name, drawn at the display's own resolution.
 Image {
