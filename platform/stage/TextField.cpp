@@ -6,13 +6,25 @@ void TextField::setText(const QString& text)
         emit textChanged();
 }
 
+void TextField::setPlaceholder(const QString& placeholder)
+{
+    if (std::exchange(m_placeholder, placeholder) != placeholder)
+        emit placeholderChanged();
+}
+
 void TextField::setEditor(QQuickItem* editor)
 {
     m_editor = editor;
     setNativeInput(editor != nullptr);
-    connect(editor, &QQuickItem::activeFocusChanged, this, [this](bool focused) {
+    // Not the active focus: that also returns each time the user comes back from another app.
+    connect(editor, &QQuickItem::focusChanged, this, [this](bool focused) {
         if (focused)
             dispatch(Input::Focus);
+    });
+    // The system's keyboard stays up for as long as an editor has the focus.
+    connect(editor, &QQuickItem::visibleChanged, editor, [editor] {
+        if (!editor->isVisible())
+            editor->setFocus(false);
     });
 }
 

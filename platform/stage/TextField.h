@@ -7,6 +7,8 @@ class TextField : public Clip {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    /// The text that code writes into an empty field to label it.
+    Q_PROPERTY(QString placeholder READ placeholder WRITE setPlaceholder NOTIFY placeholderChanged)
     /// The item that takes the keyboard focus.
     Q_PROPERTY(QQuickItem* editor READ editor WRITE setEditor)
 
@@ -15,6 +17,9 @@ public:
 
     QString text() const { return m_text; }
     void setText(const QString& text);
+
+    QString placeholder() const { return m_placeholder; }
+    void setPlaceholder(const QString& placeholder);
 
     QQuickItem* editor() const { return m_editor; }
     void setEditor(QQuickItem* editor);
@@ -28,8 +33,10 @@ public:
 
 signals:
     void textChanged();
+    void placeholderChanged();
 
 private:
     QString m_text;
+    QString m_placeholder;
     QPointer<QQuickItem> m_editor;
 };

@@ -5,12 +5,11 @@ import Phonics.Platform
 TextField {
     id: field
 
-    property string placeholder
     property bool secret: false
     property bool flagged: false
     property alias inputMethodHints: input.inputMethodHints
     property alias wrapMode: input.wrapMode
-    readonly property bool showsPlaceholder: text === placeholder
+    readonly property bool showsPlaceholder: text === placeholder && !input.focus
 
     width: 300
     height: 44
@@ -31,6 +30,7 @@ TextField {
             id: input
 
             anchors { fill: parent; leftMargin: 1; rightMargin: 1 }
+            topPadding: wrapMode === TextInput.NoWrap ? 0 : 6
             text: field.text
             color: field.showsPlaceholder ? Theme.quietInk : Theme.ink
             font.family: Theme.family

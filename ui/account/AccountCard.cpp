@@ -1,0 +1,85 @@
+#include "ui/account/AccountCard.h"
+
+#include "core/data/RootState.h"
+
+void AccountCard::init()
+{
+    on(Input::Submit, "pressMainButton", [this] {
+        if (Clip* button = child(m_mainButton))
+            button->activate();
+    });
+}
+
+void AccountCard::showAt(QPointF place)
+{
+    setPosition(place);
+    setVisible(true);
+}
+
+void AccountCard::park()
+{
+    setPosition(parkedPlace);
+    // This is how a field knows to give up the keyboard, and the photo widget the camera.
+    setVisible(false);
+}
+
+QString AccountCard::text(const QString& path) const
+{
+    const auto* field = child<TextField>(path);
+    return field ? field->text() : QString();
+}
+
+void AccountCard::setText(const QString& path, const QString& text)
+{
+    if (auto* field = child<TextField>(path))
+        field->setText(text);
+}
+
+bool AccountCard::isBlank(const QString& path) const
+{
+    const auto* field = child<TextField>(path);
+    return !field || field->text().isEmpty() || field->text() == field->placeholder();
+}
+
+void AccountCard::onPress(const QString& path, const QString& handler, InputHandler action)
+{
+    if (Clip* control = child(path))
+        control->on(Input::Press, handler, std::move(action));
+}
+
+void AccountCard::onEntering(const Entry& field, const InputHandler& action)
+{
+    for (const Input type : {Input::Press, Input::Focus})
+        child(field.path)->on(type, field.handler, action);
+}
+
+void AccountCard::wirePlaceholders(const QList<Entry>& fields)
+{
+    for (const Entry& entered : fields) {
+        if (!child(entered.path))
+            continue;
+        onEntering(entered, [this, fields, entered] {
+            for (const Entry& field : fields) {
+                if (isBlank(field.path))
+                    field.path == entered.path ? empty({field}) : showPlaceholders({field});
+            }
+        });
+    }
+}
+
+void AccountCard::showPlaceholders(const QList<Entry>& fields)
+{
+    for (const Entry& entry : fields) {
+        if (auto* field = child<TextField>(entry.path)) {
+            // Whatever is typed next must not be appended to the placeholder.
+            field->editor()->setFocus(false);
+            field->setText(field->placeholder());
+        }
+    }
+}
+
+void AccountCard::empty(const QList<Entry>& fields)
+{
+    for (const Entry& field : fields)
+        setText(field.path, {});
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+EntryField {
+    placeholder: "Email"
+    inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+}
