@@ -2,13 +2,29 @@
 
 #include <sqlite3.h>
 
+#include <mutex>
+
 namespace service {
+namespace {
+
+/// By default every allocation takes one lock, for statistics, and every temporary table reserves 20 pages.
+/// With many threads that costs more than the queries.
+void configureForManyThreads()
+{
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+}
+
+} // namespace
 
 Connection::Connection(const std::filesystem::path& file)
     : m_handle(nullptr, sqlite3_close)
 {
     // Long enough for a backup or the operator's own query to get out of the way.
     constexpr int BusyTimeoutMs = 5000;
+
+    static std::once_flag configured;
+    std::call_once(configured, configureForManyThreads);
 
     sqlite3* handle = nullptr;
     const int result = sqlite3_open_v2(

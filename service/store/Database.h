@@ -32,7 +32,7 @@ private:
         std::promise<void> done;
     };
 
-    static constexpr int MaxReaders = 16;
+    static constexpr int MaxReaders = 6;
 
     std::unique_ptr<Connection> takeReader();
     std::vector<Job> takeJobs(const std::stop_token& stop);

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <condition_variable>
+#include <future>
 #include <mutex>
+#include <queue>
 
 namespace service {
 
-/// Lets only so many threads do something at once: each holds it with a std::lock_guard meanwhile.
+/// Lets only so many threads do something at once, each holding a lock meanwhile. The others go in the
+/// order in which they came, so that none is overtaken again and again.
 class Slots {
 public:
     explicit Slots(int count)
@@ -16,20 +18,29 @@ public:
     void lock()
     {
         std::unique_lock lock(m_mutex);
-        m_freed.wait(lock, [this] { return m_free > 0; });
-        --m_free;
+        if (m_free > 0) {
+            --m_free;
+            return;
+        }
+        const std::future<void> turn = m_waiting.emplace().get_future();
+        lock.unlock();
+        turn.wait();
     }
 
     void unlock()
     {
         const std::lock_guard lock(m_mutex);
-        ++m_free;
-        m_freed.notify_one();
+        if (m_waiting.empty()) {
+            ++m_free;
+            return;
+        }
+        m_waiting.front().set_value();
+        m_waiting.pop();
     }
 
 private:
     std::mutex m_mutex;
-    std::condition_variable m_freed;
+    std::queue<std::promise<void>> m_waiting;
     int m_free;
 };
 

@@ -119,12 +119,13 @@ Response reportOf(const Call& call, const Session* user)
         const auto classes = db.rows<Id, std::string>(
             "SELECT id, name FROM classes WHERE teacher_id = ? ORDER BY id", user->account);
         for (const auto& [id, name] : classes) {
-            body += Html("<section><h2>{}</h2><div><div>{}</div><div>{}</div></div></section>", name,
-                         pupilTable(db, id), lessonsDone(progressOf(db, id)));
+            body += Html("<section><h2>{}</h2>{}{}</section>", name, pupilTable(db, id),
+                         lessonsDone(progressOf(db, id)));
         }
         if (classes.empty())
             body += Html("<section><p>You have no classes.</p></section>");
     });
+    body += Html("<footer>A pupil's lessons are counted once the pupil has opened the ranking.</footer>");
     return body.page("Class report");
 }
 

@@ -9,20 +9,18 @@ main { max-width: 56em; margin: auto; overflow-wrap: anywhere }
 h1, h2, h3, p { margin: 0 }
 h1 { font-size: 1.6em }
 h2 { font-size: 1.25em }
-h3 { margin-bottom: 6px; font-size: 1em }
+h3 { margin: 14px 0 4px; font-size: 1em }
 section { margin-top: 16px; padding: 16px 20px; border-radius: 18px; background: #fff; box-shadow: 0 3px #e6dec8 }
-section > div { display: flex; flex-wrap: wrap; gap: 16px 32px; margin-top: 12px }
-section > div > div { flex: 1 1 16em }
-section > div > div:first-child { flex: 2 1 24em }
-table { width: 100%; border-collapse: collapse }
+table { width: 100%; margin-top: 10px; border-collapse: collapse }
 th, td { padding: 6px 0 6px 14px; text-align: right }
 th:first-child { padding-left: 0; text-align: left }
-thead th { padding-top: 0; white-space: nowrap }
+thead th + th { width: 9em }
 tbody tr { border-top: 1px solid #e6dec8 }
 tbody th { font-weight: normal }
 .pupil { display: flex; align-items: center; gap: 10px }
 .photo { flex: none; width: 36px; height: 36px; border-radius: 50%; background: #d3e7ff; object-fit: cover }
-.quiet { color: #5a6480 }
+footer { margin-top: 16px }
+.quiet, footer { color: #5a6480 }
 ul { display: flex; flex-wrap: wrap; gap: 6px; margin: 2px 0 10px; padding: 0; list-style: none }
 li { padding: 2px 10px; border-radius: 12px; background: #ffe9b8; font-size: .9em }
 li.finished { background: #d2f2cd }

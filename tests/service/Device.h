@@ -30,7 +30,7 @@ struct Answer {
 /// A tablet as the service sees it: it speaks the app's wire and keeps its own cookies.
 class Device {
 public:
-    static constexpr char Password[] = "s3cret & %41+é";
+    static constexpr char Password[] = "s3cret & %41+é?=#";
     static constexpr char UserPage[] = "/DorvSelf/newUserInfo2.asp";
     static constexpr char TeachingPage[] = "/ZUPRA_v3/teaching_apps_service_new.asp";
 

@@ -93,7 +93,8 @@ private slots:
                  "Lessons done: 3 Bronze A ✓ Letter A · 2 lessons Gold B ✓ Module 9 Module 10 · 1 lesson "
                  "Bees 2 pupils Lessons played Different lessons "
                  "&#60;script&#62;alert(&#34;{}&#34;)&#60;/script&#62; &#38; 0 0 Ben Ode 0 0 "
-                 "Lessons done: 0 Tap the light beside a lesson to mark it done.");
+                 "Lessons done: 0 Tap the light beside a lesson to mark it done. "
+                 "A pupil's lessons are counted once the pupil has opened the ranking.");
         QCOMPARE(ann.get(OwnReport).body, report.body);
 
         for (Device* other : {&school.zoe, &school.rival, &school.guest}) {

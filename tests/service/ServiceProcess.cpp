@@ -5,6 +5,9 @@
 
 #include <sqlite3.h>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 ServiceProcess::~ServiceProcess()
 {
     // A sanitizer's finding shows as a failed exit.
@@ -15,6 +18,8 @@ ServiceProcess::~ServiceProcess()
 bool ServiceProcess::start(const QStringList& arguments)
 {
     const QString port = QString::number(QUrl(m_address).port(0));
+    // A test that crashes must not leave its service behind.
+    m_process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_process.start(QCoreApplication::applicationDirPath() + "/phonics-service",
                     QStringList{"--data-dir", dataDir(), "--port", port} + arguments);
     while (!m_process.canReadLine()) {
