@@ -68,10 +68,7 @@ AppDriver& AppDriver::launch()
 
 AppDriver& AppDriver::start()
 {
-    launch();
-    UserServer::GetCurrentUserInfo();
-    root().gotoAndStop(RootState::Main);
-    settle();
+    launch().advance(5s);
     host.forgetRequests();
     return *this;
 }

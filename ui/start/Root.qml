@@ -11,6 +11,11 @@ DorvTeachingApp {
     Backdrop {}
 
     Frame {
+        on: [1]
+        StartScreen {}
+    }
+
+    Frame {
         on: [3]
         MainScreen {}
     }

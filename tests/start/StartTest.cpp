@@ -1,0 +1,124 @@
+#include "core/Helper.h"
+#include "core/data/Config.h"
+#include "tests/support/AppDriver.h"
+
+#include <QTest>
+
+namespace {
+const QString deviceKey = "DEMO_1500_02:00:00:AA:BB:CC";
+}
+
+class StartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aFirstStartReachesTheMainScreen()
+    {
+        AppDriver app;
+        app.host.on("firsttimelaunch", ScriptedHost::Reply::state(1));
+        QDir(QFileInfo(app.databasePath()).path()).removeRecursively();
+        app.launch().advance(4999ms);
+        QCOMPARE(app.state(), RootState::Start);
+        QCOMPARE(app.text("cardUser/card/txtname"), "Press Here");
+        QVERIFY(app.host.requests().isEmpty());
+
+        app.advance(1ms);
+        QCOMPARE(app.state(), RootState::Main);
+        QCOMPARE(Config::CurrentSubject->courseList.size(), 3);
+        QCOMPARE(app.host.lastRequest("firsttimelaunch").variables.size(), 22);
+        QCOMPARE(app.host.lastRequest("firsttimelaunch")["accessusername"], "NONE");
+        QCOMPARE(app.host.lastRequest("recordpoint")["kxpoint"], "1000");
+        QCOMPARE(app.rows("SELECT * FROM UserLoginInfo"), {deviceKey + "|1"});
+
+        // The first fix counts, even this late, and the second start keeps the user's copy.
+        QCOMPARE(app.devices.locationListeners(), {3000});
+        app.devices.moveTo(3.1, -101);
+        app.settle();
+        app.devices.moveTo(9, 9);
+        QCOMPARE(Config::locationText(), "3.1::-101");
+        QCOMPARE(app.launch().rows("SELECT status FROM UserLoginInfo"), {"1"});
+    }
+
+    void withoutNetworkOrLocationItStartsAllTheSame()
+    {
+        AppDriver app;
+        app.host.setOnline(false);
+        app.devices.hasLocation = false;
+        app.devices.interfaces.clear();
+        app.launch().advance(5s);
+        QCOMPARE(app.state(), RootState::Main);
+        QCOMPARE(app.rows("SELECT * FROM UserLoginInfo"), {"|0"});
+        QCOMPARE(Config::locationText(), "null::null");
+        QVERIFY(app.log.mentions("GPS not supported"));
+    }
+
+    void withADamagedDatabaseItStaysOnTheStartScreen()
+    {
+        AppDriver app;
+        QFile database(app.databasePath());
+        QVERIFY(database.open(QFile::WriteOnly) && database.write(QByteArray(4096, 'x')) && database.flush());
+        app.launch().tap("cardUser/card").advance(6s);
+        QCOMPARE(app.state(), RootState::Start);
+        QVERIFY(app.log.mentions("missing or damaged"));
+        QCOMPARE(app.text("networkdetect"),
+                 "id=null startthis is Others \nfrom the runtime's network information\n"
+                 "wlan0\n1500\n02:00:00:AA:BB:CC\ntrue\n192.0.2.7\n");
+        QCOMPARE(app.host.requests().size(), 1);
+    }
+
+    void leavingEarlyStillReportsTheDeviceButSwitchesNothing()
+    {
+        AppDriver app;
+        app.host.hold("firsttimelaunch");
+        app.launch().tap("cardUser/card").advance(5s);
+        QCOMPARE(app.state(), RootState::Packages);
+        QCOMPARE(Config::loginaccessUsername, deviceKey);
+        QCOMPARE(app.host.requests("recordpoint").size(), 1);
+
+        Config::loginaccessUsername = "Ann Lee";
+        app.host.release();
+        app.settle();
+        QCOMPARE(Config::loginaccessUsername, "Ann Lee");
+        QCOMPARE(app.rows("SELECT * FROM UserLoginInfo"), {deviceKey + "|0"});
+    }
+
+    void onIosTheKeyIsAnIdentifierThatLasts()
+    {
+        AppDriver app;
+        Helper::setSystemDescription("iPhone OS 17");
+        app.launch().advance(5s);
+        app.launch().advance(5s);
+        const QStringList keys = app.rows("SELECT username FROM UserLoginInfo");
+        QCOMPARE(keys.size(), 1);
+        QVERIFY(QRegularExpression("^DEMO_[0-9a-f]{32}$").match(keys.first()).hasMatch());
+    }
+
+    void theCardsChangePlacesAndSendNothing()
+    {
+        AppDriver app;
+        const auto places = [&app] {
+            return QList{app.at("cardUser").position(), app.at("cardReg").position(),
+                         app.at("cardLogin").position()};
+        };
+        const QPointF home(558, 249), front(400, 69), left(-306, -306), right(1024, -400);
+
+        app.launch().tap("btnLogin").tap("cardLogin/btnLogin");
+        QCOMPARE(places(), QList({right, left, front}));
+        QCOMPARE(app.frame("cardLogin/message"), 3);
+        app.tap("btnReg").tap("cardReg/btnReg");
+        QCOMPARE(places(), QList({right, front, right}));
+        QCOMPARE(app.frame("cardReg/message"), 4);
+        app.tap("cardReg/btnCancel");
+        QCOMPARE(places(), QList({home, left, right}));
+        QCOMPARE(app.frame("cardReg/message"), 1);
+        QCOMPARE(Config::menuButtonClick, "regCancel_but");
+        app.tap("btnReg");
+        QCOMPARE(places(), QList({left, front, right}));
+        app.tap("btnReg");
+        QCOMPARE(places(), QList({home, left, right}));
+        QVERIFY(app.host.requests().isEmpty());
+    }
+};
+
+QTEST_MAIN(StartTest)
+#include "StartTest.moc"
