@@ -12,6 +12,9 @@ Item {
     /// How far it has come, in ms.
     readonly property int position: sound.position
 
+    /// All that it was last given has been heard.
+    signal rested
+
     /// Breaks off what is being said and says these sounds. `then` is called only if they are heard to the end.
     function say(sounds, then) {
         hush();
@@ -44,6 +47,7 @@ Item {
             }
             const callback = then;
             voice.hush();
+            voice.rested();
             if (callback)
                 callback();
         }

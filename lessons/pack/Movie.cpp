@@ -74,6 +74,8 @@ Movie::Movie(const Lesson& lesson, const Templates& templates, Assets& assets)
     for (const QString& text : std::as_const(texts)) {
         if (assets.pictures().contains(text))
             m_pictures.insert(text, assets.pictures().value(text));
+        else if (assets.drawings().contains(text))
+            m_drawings.insert(text, assets.drawings().value(text));
         else if (assets.sounds().contains(text))
             m_sounds.insert(text);
     }
@@ -85,6 +87,7 @@ QMap<QString, QByteArray> Movie::files(const Tracks& tracks) const
     files.insert("main.qml", mainFile(m_lesson.activity, timed(m_lesson.data, tracks).toObject()));
     for (const auto& [address, file] : m_pictures.asKeyValueRange())
         files.insert(address, Files::read(file));
+    files.insert(m_drawings);
     for (const QString& address : m_sounds)
         files.insert(address, tracks.value(address).opus);
     return files;

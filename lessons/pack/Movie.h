@@ -25,5 +25,6 @@ private:
     Lesson m_lesson;
     QMap<QString, QByteArray> m_templates;
     QMap<QString, QString> m_pictures;
+    QMap<QString, QByteArray> m_drawings;
     QSet<QString> m_sounds;
 };

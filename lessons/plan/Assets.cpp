@@ -29,13 +29,18 @@ QString plain(const QString& word)
     return word.toLower().remove(punctuation);
 }
 
-QString digest(const QList<SpokenWord>& words)
+QString digest(const QByteArray& content)
 {
     constexpr int digits = 12;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    return QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex().left(digits);
+}
+
+QString digest(const QList<SpokenWord>& words)
+{
+    QString content;
     for (const SpokenWord& word : words)
-        hash.addData(QString("%1{%2}").arg(word.text, word.phonemes.join(' ')).toUtf8());
-    return hash.result().toHex().left(digits);
+        content += QString("%1{%2}").arg(word.text, word.phonemes.join(' '));
+    return digest(content.toUtf8());
 }
 
 } // namespace
@@ -56,12 +61,23 @@ Assets::Assets(const QDir& lessons, const QDir& pictureSet)
 QString Assets::picture(const QString& name, const QString& place)
 {
     const QString address = "picture/" + name + ".svg";
-    if (!m_pictures.contains(address)) {
-        const QString file = m_art.value(name, m_pictureSet.filePath(name + ".svg"));
-        if (name.contains('/') || !QFile::exists(file))
-            throw CourseError(place, QString("there is no picture \"%1\"").arg(name));
-        m_pictures.insert(address, file);
-    }
+    if (!m_pictures.contains(address))
+        m_pictures.insert(address, pictureFile(name, place));
+    return address;
+}
+
+QString Assets::pictureFile(const QString& name, const QString& place) const
+{
+    const QString file = m_art.value(name, m_pictureSet.filePath(name + ".svg"));
+    if (name.contains('/') || !QFile::exists(file))
+        throw CourseError(place, QString("there is no picture \"%1\"").arg(name));
+    return file;
+}
+
+QString Assets::drawing(const QByteArray& svg)
+{
+    const QString address = "drawing/" + digest(svg) + ".svg";
+    m_drawings.insert(address, svg);
     return address;
 }
 

@@ -25,6 +25,12 @@ public:
     /// The SVG of that name from lessons/art/ or any folder below it, or else from the picture set.
     QString picture(const QString& name, const QString& place);
 
+    /// The file that `picture` would take, for a planner that draws with it.
+    QString pictureFile(const QString& name, const QString& place) const;
+
+    /// A picture that a planner has drawn.
+    QString drawing(const QByteArray& svg);
+
     /// A word said by itself. Without phonemes it is said as in a sentence.
     QString word(const QString& text, const QStringList& phonemes, const QString& place);
 
@@ -49,6 +55,8 @@ public:
 
     /// The file of each picture ordered, by address.
     const QMap<QString, QString>& pictures() const { return m_pictures; }
+    /// The SVG of each drawing, by address.
+    const QMap<QString, QByteArray>& drawings() const { return m_drawings; }
     /// Each sound ordered, by address.
     const QMap<QString, Order>& sounds() const { return m_sounds; }
 
@@ -62,5 +70,6 @@ private:
     QDir m_recordings;
     QHash<QString, QStringList> m_pronunciations;
     QMap<QString, QString> m_pictures;
+    QMap<QString, QByteArray> m_drawings;
     QMap<QString, Order> m_sounds;
 };

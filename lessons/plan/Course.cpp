@@ -18,7 +18,9 @@ qsizetype firstVowel(const QList<Spelling>& spellings)
 
 bool Knowledge::decodes(const Word& word) const
 {
-    return std::ranges::all_of(word.spellings, [this](const Spelling& s) { return spellings.contains(s); });
+    return std::ranges::all_of(word.spellings, [this](const Spelling& s) {
+        return spellings.contains(Spelling{s.letters.toLower(), s.sound});
+    });
 }
 
 Course::Course(const QString& folder)

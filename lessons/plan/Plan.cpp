@@ -2,12 +2,15 @@
 
 #include "lessons/plan/activities/BookLessons.h"
 #include "lessons/plan/activities/LetterLessons.h"
+#include "lessons/plan/stories/StoryLessons.h"
 
 QList<Lesson> planCourse(const Course& course, Assets& assets)
 {
     const Script script(course, assets);
+    const QList<Book> books = readBooks(course);
     QList<Lesson> lessons;
     lessons += planLetterLessons(script);
-    lessons += planBookLessons(script);
+    lessons += planBookLessons(script, books);
+    lessons += planStoryLessons(script, books);
     return lessons;
 }

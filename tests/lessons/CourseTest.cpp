@@ -105,7 +105,8 @@ private slots:
         QStringList wrong;
         for (const auto& [text, word] : m_course.words()) {
             const QStringList known = dictionary().values(text);
-            if (known.filter(allowedPronunciations(word)).isEmpty())
+            const bool isRareName = known.isEmpty() && word.text.front().isUpper();
+            if (!isRareName && known.filter(allowedPronunciations(word)).isEmpty())
                 wrong.append(QString("%1: %2 is%3")
                                  .arg(word.place, text, known.isEmpty() ? " unknown" : known.join("or")));
         }
@@ -189,6 +190,16 @@ private slots:
         row("letters.txt", "38,0 0,100", "38,0,0 100", "neither a point nor an arc");
         row("books.txt", "sound: a | cat", "sound: a | cake", "\"cake\" has none of \"a\"");
         row("books.txt", "[bed]", "[bedstead]", "no word \"bedstead\"");
+        const char* const silver = "stories/silver.txt";
+        row(silver, "Zat is a cat. Dat is a cat. Zat has a hat.",
+            "Sheep, shark, ship, king, moon, cake, bike, boat, car, star, fish, tree.",
+            "too hard are: Sheep shark ship");
+        row(silver, "Pat, pat, pat.",
+            "Pat, pat, pat, pat, pat, pat, pat, pat, pat, pat, pat, pat, pat, pat, pat, pat, pat.",
+            "two lines");
+        row(silver, "zat 220 325 hips", "zat 220 325 hops", "no legs, arms or face are called \"hops\"");
+        row(silver, "top-hat 460 290 84", "top-hat 460 290", "needs a place and a size");
+        row(silver, "garden, zat 210", "garden, cup hand 40, zat 210", "can hold it");
         row("order.txt", "[2AM1]", "[2AM11]", "no module \"2AM11\"");
     }
 

@@ -61,6 +61,13 @@ Book readBook(const Course& course, const Block& block)
 
 } // namespace
 
+const LessonItem* Book::item(const QString& caption) const
+{
+    const auto found =
+        std::ranges::find(module->items, (caption + ' ' + row).trimmed(), &LessonItem::caption);
+    return found == module->items.end() ? nullptr : &*found;
+}
+
 Words Book::readable(const Words& candidates) const
 {
     Words found;
@@ -81,9 +88,15 @@ QList<Pattern> Book::patterns() const
 
 QList<Book> readBooks(const Course& course)
 {
+    QMap<QString, Story> stories = readStories(course);
     QList<Book> books;
     for (const Block& block : CourseFile::readBlocks(course.file("books.txt"))) {
-        const Book book = readBook(course, block);
+        Book book = readBook(course, block);
+        const LessonItem* story = book.item("Story");
+        if (!story || !stories.contains(story->path))
+            block.heading.fail("this book has no story in stories/");
+        book.story = stories.take(story->path);
+
         // A first row comes before what the second row teaches.
         if (!books.isEmpty() && books.last().module == book.module) {
             for (const Pattern& pattern : book.patterns()) {
@@ -93,5 +106,7 @@ QList<Book> readBooks(const Course& course)
         }
         books.append(book);
     }
+    if (!stories.isEmpty())
+        stories.first().cover.text.fail(QString("no book has a story \"%1\"").arg(stories.firstKey()));
     return books;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "lessons/plan/activities/Draft.h"
+#include "lessons/plan/stories/Story.h"
 
+struct LessonItem;
 struct Module;
 
 /// Spellings that a book introduces together, with words that have them.
@@ -19,7 +21,11 @@ struct Book {
     QList<Line> sentences;
     QList<Line> trickyWords;
     Knowledge known; ///< What the child can read by now.
+    Story story;
     QString place;
+
+    /// Its lesson with that caption, such as "Story", or null.
+    const LessonItem* item(const QString& caption) const;
 
     /// Those of the words that have a picture and that the child can sound out.
     Words readable(const Words& candidates) const;

@@ -111,6 +111,7 @@ void planSentences(Draft& draft, const Book& book, Deck&)
             SentenceRounds::order(draft, sentence);
         asGap = !asGap;
     }
+    SentenceRounds::order(draft, book.story.sentences.last());
 }
 
 /// Reading.
@@ -122,6 +123,7 @@ void planTextbook(Draft& draft, const Book& book, Deck& deck)
     WordRounds::match(draft, deck.dealThree());
     for (const Line& sentence : book.sentences.first(3))
         SentenceRounds::gap(draft, sentence, deck.rivals());
+    SentenceRounds::order(draft, book.story.sentences[1]);
 }
 
 /// Spelling and writing.
@@ -132,7 +134,8 @@ void planWorkbook(Draft& draft, const Book& book, Deck& deck)
         WordRounds::build(draft, deck.dealShort(), book.known.spellings);
     }
     WordRounds::match(draft, draft.shuffled(deck.rivals().mid(0, 2 * cardsOnPage)) + deck.rivals());
-    for (const Line& sentence : book.sentences.last(2))
+    SentenceRounds::order(draft, book.sentences.last());
+    for (const Story::Page& sentence : book.story.sentences.mid(2, 2))
         SentenceRounds::order(draft, sentence);
 }
 
@@ -147,6 +150,7 @@ void planQuiz(Draft& draft, const Book& book, Deck& deck)
     WordRounds::readAndPickPicture(draft, deck.deal(), deck.rivals());
     WordRounds::pickWord(draft, deck.deal(), deck.rivals());
     SentenceRounds::gap(draft, book.sentences.first(), deck.rivals());
+    SentenceRounds::order(draft, book.story.sentences[1]);
 }
 
 Lesson planMenu(const Script& script, const Book& book, const LessonItem& menu)
@@ -171,14 +175,13 @@ Lesson planMenu(const Script& script, const Book& book, const LessonItem& menu)
 
 } // namespace
 
-QList<Lesson> planBookLessons(const Script& script)
+QList<Lesson> planBookLessons(const Script& script, const QList<Book>& books)
 {
     using Planner = void (*)(Draft&, const Book&, Deck&);
     static const QHash<QString, Planner> planners{{"Words", planWords},         {"Sounds", planSounds},
                                                   {"Sentences", planSentences}, {"Textbook", planTextbook},
                                                   {"Workbook", planWorkbook},   {"Quiz", planQuiz}};
 
-    const QList<Book> books = readBooks(script.course());
     QList<Lesson> lessons;
     for (qsizetype index = 0; index < books.size(); ++index) {
         const Book& book = books[index];

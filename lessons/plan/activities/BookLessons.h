@@ -4,4 +4,4 @@
 
 /// The lessons of the 25 books, other than their stories, their songs and those that introduce their
 /// characters.
-QList<Lesson> planBookLessons(const Script& script);
+QList<Lesson> planBookLessons(const Script& script, const QList<Book>& books);

@@ -35,6 +35,7 @@ qsizetype findPattern(const Word& word, const Pattern& pattern)
 Script::Script(const Course& course, Assets& assets)
     : m_course(course)
     , m_assets(assets)
+    , m_illustrator(course, assets)
     , m_instructions(blockOf(course.file("phrases.txt"), "instructions"))
     , m_remarks(blockOf(course.file("phrases.txt"), "remarks"))
 {

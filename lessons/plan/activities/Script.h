@@ -2,6 +2,7 @@
 
 #include "lessons/plan/Assets.h"
 #include "lessons/plan/Course.h"
+#include "lessons/plan/stories/Illustrator.h"
 
 #include <QJsonArray>
 
@@ -18,6 +19,7 @@ public:
 
     const Course& course() const { return m_course; }
     Assets& assets() const { return m_assets; }
+    const Illustrator& illustrator() const { return m_illustrator; }
 
     /// An instruction of phrases.txt as it is shown, and as it is said.
     QString caption(const QString& instruction) const;
@@ -42,6 +44,7 @@ public:
 private:
     const Course& m_course;
     Assets& m_assets;
+    Illustrator m_illustrator;
     Block m_instructions;
     Block m_remarks;
 };

@@ -10,25 +10,33 @@ constexpr int mostWords = 6;
 
 struct Sentence {
     QList<Line> words; ///< With their punctuation.
-    qsizetype picturedIndex;
-    const Word* pictured;
     QJsonObject reading;
+    QJsonObject clue;
+    qsizetype picturedIndex = -1;
+    const Word* pictured = nullptr;
 };
 
-Sentence readSentence(const Script& script, const Line& line)
+Sentence plainSentence(const Script& script, const Line& line, const QJsonObject& clue)
 {
-    static const QRegularExpression pictured(R"(\[(\w+)\])");
-    const QRegularExpressionMatch match = pictured.match(line.text);
-    if (!match.hasMatch())
-        line.fail("a sentence needs brackets around a pictured word");
-    const Line plain{QString(line.text).remove('[').remove(']'), line.place};
-    if (plain.text.size() > mostLetters || plain.words().size() > mostWords)
+    if (line.text.size() > mostLetters || line.words().size() > mostWords)
         line.fail(QString("a sentence may have %1 words and %2 characters at most")
                       .arg(mostWords)
                       .arg(mostLetters));
-    return {plain.words(), line.text.first(match.capturedStart()).count(' '),
-            &script.course().word({match.captured(1), line.place}),
-            script.assets().sentence(plain.text, line.place)};
+    return {line.words(), script.assets().sentence(line.text, line.place), clue};
+}
+
+Sentence readSentence(const Script& script, const Line& line)
+{
+    static const QRegularExpression brackets(R"(\[(\w+)\])");
+    const QRegularExpressionMatch match = brackets.match(line.text);
+    if (!match.hasMatch())
+        line.fail("a sentence needs brackets around a pictured word");
+    const Word& pictured = script.course().word({match.captured(1), line.place});
+    Sentence sentence = plainSentence(script, {QString(line.text).remove('[').remove(']'), line.place},
+                                      script.pictureFace(pictured));
+    sentence.picturedIndex = line.text.first(match.capturedStart()).count(' ');
+    sentence.pictured = &pictured;
+    return sentence;
 }
 
 QJsonObject tileFace(const Script& script, const Line& word)
@@ -44,12 +52,25 @@ void addFill(Draft& draft, const QString& instruction, const Sentence& sentence,
     const QString sound = sentence.reading["sound"].toString();
     const QJsonArray says{sound};
     draft.add("FillRound", instruction, {sound},
-              {{"clue", with(draft.script().pictureFace(*sentence.pictured), {{"says", says}})},
+              {{"clue", with(sentence.clue, {{"says", says}})},
                {"slots", places},
                {"tiles", toArray(tiles)},
                {"answers", answers},
                {"says", says},
                {"sentence", sentence.reading}});
+}
+
+void addOrder(Draft& draft, const Sentence& sentence)
+{
+    QJsonArray places;
+    QJsonArray answers;
+    Faces tiles;
+    for (const Line& word : sentence.words) {
+        places.append(QJsonObject{{"text", word.text}, {"turn", answers.size()}});
+        answers.append(word.text);
+        tiles.append(tileFace(draft.script(), word));
+    }
+    addFill(draft, "order-sentence", sentence, places, draft.disordered(tiles), answers);
 }
 
 } // namespace
@@ -75,14 +96,12 @@ void SentenceRounds::gap(Draft& draft, const Line& line, const Words& others)
 
 void SentenceRounds::order(Draft& draft, const Line& line)
 {
-    const Sentence sentence = readSentence(draft.script(), line);
-    QJsonArray places;
-    QJsonArray answers;
-    Faces tiles;
-    for (const Line& word : sentence.words) {
-        places.append(QJsonObject{{"text", word.text}, {"turn", answers.size()}});
-        answers.append(word.text);
-        tiles.append(tileFace(draft.script(), word));
-    }
-    addFill(draft, "order-sentence", sentence, places, draft.disordered(tiles), answers);
+    addOrder(draft, readSentence(draft.script(), line));
+}
+
+void SentenceRounds::order(Draft& draft, const Story::Page& page)
+{
+    const QJsonObject clue{{"scene", draft.script().illustrator().scene(page.scene)},
+                           {"name", page.text.text}};
+    addOrder(draft, plainSentence(draft.script(), page.text, clue));
 }

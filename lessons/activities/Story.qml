@@ -1,0 +1,79 @@
+import QtQuick
+
+/// A picture book that is read aloud, page by page.
+///
+/// lesson: {pages: [{picture, sound, words, rows, size, caption, advice}], farewell}. Only the cover has a
+/// caption, and advice that is spoken after its title.
+Activity {
+    id: story
+
+    readonly property var page: lesson.pages[step]
+    /// The furthest page on which the voice has come to rest.
+    property int heard: -1
+
+    function turnTo(index) {
+        rustle.say(["effect/page.opus"]);
+        arrival.from = 40 * (index - step);
+        arrival.restart();
+        if (index > step)
+            advance();
+        else
+            begin(index);
+    }
+
+    steps: lesson.pages.length
+    caption: page.caption ?? ""
+    prompt: [page.sound].concat(page.advice ?? [])
+    farewell: [lesson.farewell]
+    onFinishedChanged: heard = -1
+    onBegan: {
+        text.setSource("StoryText.qml", { page: page, voice: voice });
+        voice.say(prompt);
+    }
+
+    Voice { id: rustle }
+    Connections {
+        target: story.voice
+        function onRested() { story.heard = Math.max(story.heard, story.step); }
+    }
+
+    Picture {
+        id: scene
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: story.caption ? 100 : 62
+        width: 570
+        height: 323
+        source: story.page.picture
+        transform: Translate { id: slide }
+
+        // A frame in the colour of the paper rounds the corners.
+        Rectangle {
+            anchors { fill: parent; margins: -9 }
+            radius: 28
+            color: "transparent"
+            border { width: 10; color: story.color }
+        }
+    }
+    NumberAnimation { id: arrival; target: slide; property: "x"; to: 0; duration: 250; easing.type: Easing.OutCubic }
+
+    Loader {
+        id: text
+        anchors { left: parent.left; right: parent.right; top: scene.bottom; bottom: parent.bottom }
+    }
+
+    RoundButton {
+        x: 8
+        y: next.y
+        name: "Page before"
+        picture: "picture/icon-back.svg"
+        visible: story.step > 0
+        onTapped: story.turnTo(story.step - 1)
+    }
+    NextButton {
+        id: next
+        anchors { rightMargin: 8; bottomMargin: 172 }
+        width: 68
+        visible: story.heard >= story.step
+        onTapped: story.turnTo(story.step + 1)
+    }
+}

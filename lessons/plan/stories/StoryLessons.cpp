@@ -1,0 +1,129 @@
+#include "lessons/plan/stories/StoryLessons.h"
+
+#include "core/data/Modules.h"
+#include "lessons/plan/stories/Meeting.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int leastReadablePercent = 90;
+
+/// The type is as large as the longest line allows; a line of 44 letters fits at the smallest size.
+constexpr int smallestType = 30;
+constexpr int largestType = 42;
+constexpr int mostLettersInLine = 44;
+constexpr int mostLettersInOnlyLine = 30;
+
+void checkReadable(const Course& course, const Book& book, const QList<Story::Page>& pages)
+{
+    QList<Line> words;
+    for (const Story::Page& page : pages)
+        words += plainWords(page.text);
+
+    QStringList hard;
+    for (const Line& word : words) {
+        if (!book.known.trickyWords.contains(word.text, Qt::CaseInsensitive)
+            && !book.known.decodes(course.word(word)))
+            hard.append(word.text);
+    }
+    const qsizetype percent = 100 * (words.size() - hard.size()) / words.size();
+    if (percent < leastReadablePercent) {
+        pages.first().text.fail(
+            QString("a child can read only %1% of the words by then, not %2%; too hard are: %3")
+                .arg(percent)
+                .arg(leastReadablePercent)
+                .arg(hard.join(' ')));
+    }
+}
+
+qsizetype longerLine(const QStringList& words, qsizetype firstOfSecond)
+{
+    return std::max(words.first(firstOfSecond).join(' ').size(),
+                    words.sliced(firstOfSecond).join(' ').size());
+}
+
+/// The number of words on the first of two lines. A beginner loses the thread least at a full stop, and next
+/// least at a comma.
+qsizetype breakLines(const QStringList& words, const Line& text)
+{
+    if (words.join(' ').size() <= mostLettersInOnlyLine)
+        return words.size();
+
+    static const QRegularExpression fullStop(R"([.!?]"?$)");
+    static const QRegularExpression comma(R"(,"?$)");
+    QMap<std::pair<int, qsizetype>, qsizetype> breaks;
+    for (qsizetype count = 1; count < words.size(); ++count) {
+        const QString& last = words[count - 1];
+        const int harm = last.contains(fullStop) ? 0 : last.contains(comma) ? 1 : 2;
+        if (const qsizetype length = longerLine(words, count); length <= mostLettersInLine)
+            breaks.insert({harm, length}, count);
+    }
+    if (breaks.isEmpty())
+        text.fail(QString("a page holds two lines of %1 letters at most").arg(mostLettersInLine));
+    return breaks.first();
+}
+
+QString withCurlyQuotes(QString word)
+{
+    if (word.startsWith('"'))
+        word.replace(0, 1, u'“');
+    return word.replace('"', u'”').replace('\'', u'’');
+}
+
+QJsonObject planPage(const Script& script, const Story::Page& page)
+{
+    const QJsonObject reading = script.assets().sentence(page.text.text, page.text.place);
+    QStringList written;
+    for (const QJsonValue word : reading["words"].toArray())
+        written.append(word["text"].toString());
+    const qsizetype firstLine = breakLines(written, page.text);
+
+    QJsonArray words;
+    QJsonArray upper;
+    QJsonArray lower;
+    for (const QString& word : written) {
+        (words.size() < firstLine ? upper : lower).append(words.size());
+        words.append(with(script.textFace(plainWords({word, page.text.place}).first()),
+                          {{"text", withCurlyQuotes(word)}}));
+    }
+    const qsizetype size = smallestType * mostLettersInLine / longerLine(written, firstLine);
+    return with(reading, {{"picture", script.illustrator().scene(page.scene)},
+                          {"words", words},
+                          {"rows", QJsonArray{upper, lower}},
+                          {"size", std::min<qsizetype>(size, largestType)}});
+}
+
+Lesson planStory(const Script& script, const Book& book)
+{
+    // Bronze stories are read to the child; from Silver on the child reads along.
+    if (book.module->section->level != Level::Bronze) {
+        checkReadable(script.course(), book, book.story.pages);
+        checkReadable(script.course(), book, book.story.sentences);
+    }
+
+    QJsonArray pages{with(planPage(script, book.story.cover),
+                          {{"caption", script.caption("story")},
+                           {"advice", QJsonArray{script.instruction("story"), script.remark("turn-page")}}})};
+    for (const Story::Page& page : book.story.pages)
+        pages.append(planPage(script, page));
+    return {book.item("Story")->path, "Story", {{"pages", pages}, {"farewell", script.remark("the-end")}}};
+}
+
+} // namespace
+
+QList<Lesson> planStoryLessons(const Script& script, const QList<Book>& books)
+{
+    QList<Lesson> lessons;
+    for (const Book& book : books) {
+        lessons.append(planStory(script, book));
+        if (const LessonItem* meet = book.item("Meet")) {
+            Draft draft(script, meet->path, book.story.cover.text.place);
+            planMeeting(draft, book);
+            lessons.append(draft.finish());
+        }
+    }
+    return lessons;
+}
