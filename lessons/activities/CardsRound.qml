@@ -9,6 +9,7 @@ Round {
     id: cards
 
     property int heard
+    property Card touched
     readonly property int count: round.cards.length
 
     Card {
@@ -20,7 +21,7 @@ Round {
         visible: cards.round.heading !== undefined
         face: cards.round.heading ?? {}
         textSize: 76
-        lit: cards.isSpoken(face)
+        lit: cards.soundsOf(face).includes(cards.voice.current)
         onTapped: cards.voice.say(cards.soundsOf(face))
     }
 
@@ -34,15 +35,18 @@ Round {
             model: cards.count
 
             Card {
+                id: card
+
                 required property int index
 
                 width: Math.min(216, (690 + row.spacing) / cards.count - row.spacing)
                 height: heading.visible ? 204 : face.picture || face.tile ? 270 : 170
                 face: cards.round.cards[index]
                 textSize: face.picture ? 40 : face.tile ? 170 : 52
-                lit: cards.isSpoken(face)
+                lit: cards.touched === card && cards.soundsOf(face).includes(cards.voice.current)
                 wanted: verdict === Card.Untried
                 onTapped: {
+                    cards.touched = card;
                     cards.heard += wanted ? 1 : 0;
                     verdict = Card.Hit;
                     cards.voice.say(cards.soundsOf(face));

@@ -9,6 +9,5 @@ QtObject {
     readonly property color green: "#1e8e4e"
     readonly property color blue: "#2563c9"
     readonly property color sky: "#d6e8ff"
-    readonly property color red: "#d6452f"
     readonly property color sun: "#ffe8a8"
 }

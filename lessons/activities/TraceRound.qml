@@ -87,7 +87,7 @@ Round {
             width: 2 * radius
             height: 2 * radius
             radius: 15
-            color: !written ? trace.look.sky : trace.inked === trace.count ? trace.look.green : trace.look.blue
+            color: !written ? Qt.darker(trace.look.sky, 1.1) : trace.inked === trace.count ? trace.look.green : trace.look.blue
         }
     }
 

@@ -28,14 +28,6 @@ QStringList Word::phones() const
     return all;
 }
 
-QList<qsizetype> Word::letterOwners() const
-{
-    QList<qsizetype> owners;
-    for (const auto& [letter, owner] : spellOut(spellings))
-        owners.append(owner);
-    return owners;
-}
-
 bool Word::has(const SpeechSound* sound) const
 {
     return std::ranges::find(spellings, sound, &Spelling::sound) != spellings.end();

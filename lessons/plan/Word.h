@@ -34,8 +34,6 @@ struct Word {
 
     /// Its phones, with "1" after the stressed vowel and "0" after the others.
     QStringList phones() const;
-    /// For each letter of the text, the index of the spelling that it belongs to.
-    QList<qsizetype> letterOwners() const;
     bool has(const SpeechSound* sound) const;
 };
 

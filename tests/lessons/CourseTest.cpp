@@ -126,8 +126,15 @@ private slots:
             content.removeDuplicates();
             QVERIFY2(!seen.contains(content), qPrintable(lesson.path + " repeats " + seen.value(content)));
             seen.insert(content, lesson.path);
-            if (lesson.activity == "Rounds")
-                QVERIFY2(lesson.data["rounds"].toArray().size() >= 4, qPrintable(lesson.path));
+        }
+    }
+
+    void exercisesHaveFiveRoundsOrMore()
+    {
+        static const QRegularExpression exercise("^test/|[TW]B_|_reading_|activities");
+        for (const Lesson& lesson : m_lessons) {
+            if (lesson.path.contains(exercise))
+                QVERIFY2(lesson.data["rounds"].toArray().size() >= 5, qPrintable(lesson.path));
         }
     }
 

@@ -68,16 +68,6 @@ const LessonItem* Book::item(const QString& caption) const
     return found == module->items.end() ? nullptr : &*found;
 }
 
-Words Book::readable(const Words& candidates) const
-{
-    Words found;
-    for (const Word* word : candidates) {
-        if (!word->picture.isEmpty() && known.decodes(*word) && !found.contains(word))
-            found.append(word);
-    }
-    return found;
-}
-
 QList<Pattern> Book::patterns() const
 {
     QList<Pattern> all;

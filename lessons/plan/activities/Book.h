@@ -27,8 +27,6 @@ struct Book {
     /// Its lesson with that caption, such as "Story", or null.
     const LessonItem* item(const QString& caption) const;
 
-    /// Those of the words that have a picture and that the child can sound out.
-    Words readable(const Words& candidates) const;
     QList<Pattern> patterns() const;
 };
 

@@ -2,45 +2,73 @@
 
 #include <algorithm>
 
+namespace {
+
+bool isPictured(const Word* word)
+{
+    return !word->picture.isEmpty();
+}
+
+bool isShort(const Word* word)
+{
+    constexpr int mostGraphemes = 4;
+    return word->spellings.size() > 1 && word->spellings.size() <= mostGraphemes;
+}
+
+Words pictured(Words words)
+{
+    words.removeIf(std::not_fn(isPictured));
+    return words;
+}
+
+} // namespace
+
 Deck::Deck(Draft& draft, const Book& book, const QList<Book>& earlier)
     : m_draft(draft)
 {
-    Words words;
-    const auto add = [&](const Book& source) {
+    const auto add = [&](const Words& words) {
+        for (const Word* word : draft.shuffled(words)) {
+            if (book.known.decodes(*word) && !m_left.contains(word))
+                m_left.append(word);
+        }
+    };
+    const auto addBook = [&](const Book& source) {
+        add(pictured(source.sounds.value(0).words));
+        add(source.sounds.value(0).words);
         Words lesser;
         for (const SoundGroup& group : source.sounds.mid(1))
             lesser += group.words;
-        words += draft.shuffled(source.sounds.value(0).words) + draft.shuffled(lesser)
-                 + draft.shuffled(source.words);
+        add(pictured(lesser));
+        add(source.words);
     };
-    add(book);
-    std::for_each(earlier.rbegin(), earlier.rend(), add);
+    addBook(book);
+    std::for_each(earlier.rbegin(), earlier.rend(), addBook);
 
     constexpr int dozen = 12;
-    m_left = book.readable(words);
-    m_rivals = m_left.mid(0, dozen);
+    m_rivals = pictured(m_left).mid(0, dozen);
 }
 
 const Word& Deck::deal()
 {
-    if (m_left.isEmpty())
-        m_draft.failForWantOf("words that the child can read");
-    return *m_left.takeFirst();
+    return take(isPictured, "pictured");
 }
 
 const Word& Deck::dealShort()
 {
-    constexpr int mostGraphemes = 4;
-    const auto found =
-        std::ranges::find_if(m_left, [](const Word* w) { return w->spellings.size() <= mostGraphemes; });
-    if (found == m_left.end())
-        m_draft.failForWantOf("short words that the child can read");
-    return *m_left.takeAt(found - m_left.begin());
+    return take(isShort, "short");
 }
 
 Words Deck::dealThree()
 {
-    const Words three = m_draft.unlike({}, m_left, 3);
+    const Words three = m_draft.unlike({}, pictured(m_left), 3);
     m_left.removeIf([&](const Word* word) { return three.contains(word); });
     return three;
+}
+
+const Word& Deck::take(bool (*fits)(const Word*), const QString& wanted)
+{
+    const auto found = std::ranges::find_if(m_left, fits);
+    if (found == m_left.end())
+        m_draft.failForWantOf(wanted + " words that the child can read");
+    return *m_left.takeAt(found - m_left.begin());
 }

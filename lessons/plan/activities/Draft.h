@@ -5,8 +5,6 @@
 
 #include <QRandomGenerator>
 
-#include <functional>
-
 using Faces = QList<QJsonObject>;
 using Words = QList<const Word*>;
 

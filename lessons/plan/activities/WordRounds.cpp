@@ -67,17 +67,20 @@ void addFill(Draft& draft, const QString& instruction, const Word& word, const Q
         needed.append(word.spellings[part]);
         answers.append(needed.last().letters);
     }
+    QList<Spelling> offered = needed;
+    for (qsizetype rival = 0; rival < wrongChoices; ++rival)
+        offered += draft.unlike(offered, rivalsOf(draft, needed.value(rival, needed.first()), known), 1);
     Faces tiles;
-    const QList<Spelling> rivals = rivalsOf(draft, needed[needed.size() / 2], known);
-    for (const Spelling& spelling : needed + draft.unlike(needed, rivals, wrongChoices))
+    for (const Spelling& spelling : offered)
         tiles.append(script.tileFace(spelling));
 
-    draft.add("FillRound", instruction, {script.sound(word)},
-              {{"clue", script.pictureFace(word)},
-               {"slots", places},
-               {"tiles", toArray(missing.size() > 1 ? draft.disordered(tiles) : draft.shuffled(tiles))},
-               {"answers", answers},
-               {"says", QJsonArray::fromStringList(says)}});
+    draft.add(
+        "FillRound", instruction, {script.sound(word)},
+        {{"clue", word.picture.isEmpty() ? script.speakerFace(script.sound(word)) : script.pictureFace(word)},
+         {"slots", places},
+         {"tiles", toArray(missing.size() > 1 ? draft.disordered(tiles) : draft.shuffled(tiles))},
+         {"answers", answers},
+         {"says", QJsonArray::fromStringList(says)}});
 }
 
 /// The word's picture among others, each of which shows its word once it has been found.
