@@ -70,7 +70,8 @@ Round {
                     anchors.centerIn: parent
                     size: fill.textSize
                     marked: fill.round.slots[slot.index].text
-                    scale: slot.filled ? 1 : 0
+                    visible: slot.filled
+                    scale: slot.filled ? 1 : 0.3
 
                     Behavior on scale { NumberAnimation { duration: 250; easing.type: Easing.OutBack } }
                 }

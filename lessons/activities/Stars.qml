@@ -23,12 +23,14 @@ Row {
             width: 32
             height: 32
 
-            Rectangle { x: 7; y: 8; width: 18; height: 18; radius: 9; color: stars.look.sand; scale: 1 - star.scale }
+            Rectangle { x: 7; y: 8; width: 18; height: 18; radius: 9; color: stars.look.sand; visible: !star.visible }
             Picture {
                 id: star
                 size: 32
                 source: "picture/star.svg"
-                scale: place.index < stars.earned ? 1 : 0
+                visible: place.index < stars.earned
+                // Never near 0: Qt's software renderer can crash on a picture scaled to almost nothing.
+                scale: visible ? 1 : 0.3
 
                 Behavior on scale { NumberAnimation { duration: 400; easing.type: Easing.OutBack } }
             }
