@@ -7,15 +7,15 @@ Rectangle {
     id: finale
 
     readonly property Look look: Look {}
-    property real burst: 0.2
+    property real burst
 
     signal again
 
     color: look.cream
 
-    NumberAnimation on burst { from: 0.2; to: 1; duration: 900; easing.type: Easing.OutBack }
+    NumberAnimation on burst { from: 0; to: 1; duration: 900; easing.type: Easing.OutBack }
 
-    Rectangle { x: 248; y: 110; width: 240; height: 240; radius: 120; color: finale.look.sun; scale: finale.burst }
+    Rectangle { x: 248; y: 110; width: 240; height: 240; radius: 120; color: finale.look.sun }
     Repeater {
         model: 7
 
