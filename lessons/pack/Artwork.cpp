@@ -103,10 +103,19 @@ QByteArray lessonIcon(const Entry& entry, const Canvas::Pictures& pictures)
     const Module& module = *entry.module;
     Canvas canvas({50, 50}, pictures);
     canvas.fill({0, 0, 50, 50}, 10, Qt::white);
-    canvas.draw({module.isLetter() ? 17. : 10., 4, 30, 30}, entry.item->picture);
+    canvas.draw(module.isLetter() ? QRectF(17, 9, 32, 32) : QRectF(3, 3, 44, 44), entry.item->picture);
     if (module.isLetter())
-        canvas.write({2, 4, 15, 30}, module.letter, 17, tintOf(module).deep);
-    canvas.write({2, 35, 46, 13}, entry.item->caption, 11, ink);
+        canvas.write({1, 9, 16, 32}, module.letter, 19, tintOf(module).deep);
+    return canvas.toPng();
+}
+
+/// The side bar's own banner.
+QByteArray advert(const Canvas::Pictures& pictures)
+{
+    Canvas canvas({84, 48}, pictures);
+    canvas.fill({0, 0, 84, 48}, 12, cream);
+    canvas.draw({29, 3, 26, 26}, "owl");
+    canvas.write({4, 29, 76, 16}, "Phonics", 14, ink);
     return canvas.toPng();
 }
 
@@ -134,6 +143,8 @@ void drawArtwork(const QDir& res, Assets& assets)
         need(entry.module->picture);
         need(entry.item->picture);
     }
+    drawings.insert("advert/advert1.png", [&] { return advert(pictures); });
+    need("owl");
 
     const QStringList files = drawings.keys();
     Jobs::run("Drawing covers and icons", files.size(), [&](qsizetype index) {

@@ -30,7 +30,7 @@ Syllabus& addSyllabus(Book& book, const QString& caption, const QStringList& pic
 
 void addEntry(Syllabus& syllabus, const Module& module, const LessonItem& item, const QString& label)
 {
-    const QString icon = (item.caption + ' ' + module.letter).trimmed().toLower().replace(' ', '-') + ".png";
+    const QString icon = (kindOf(item) + ' ' + module.letter).trimmed().toLower().replace(' ', '-') + ".png";
     const int id = syllabus.id * 100 + int(syllabus.entries.size()) + 1;
     syllabus.entries.append({id, &module, &item, typeOf(item), label, icon});
 }
@@ -79,6 +79,22 @@ void addStorySyllabi(Book& book)
     }
 }
 
+/// A book of one story has two places left on its cover: one for its songs, one for all of it.
+void addReviewSyllabi(Book& book)
+{
+    const QList<Entry> all = book.syllabi.first().entries + book.syllabi.last().entries;
+    Syllabus& songs = addSyllabus(book, "Songs", {"musical-notes"});
+    songs.isReview = true;
+    for (const Entry& entry : all) {
+        if (kindOf(*entry.item) == "Song")
+            addEntry(songs, *entry.module, *entry.item, songs.caption);
+    }
+    Syllabus& whole = addSyllabus(book, "All", {book.modules.first()->picture});
+    whole.isReview = true;
+    for (const Entry& entry : all)
+        addEntry(whole, *entry.module, *entry.item, entry.label);
+}
+
 QList<Shelf> buildShelves()
 {
     QList<Shelf> shelves;
@@ -99,6 +115,8 @@ QList<Shelf> buildShelves()
                 addLetterSyllabi(book);
             } else {
                 addStorySyllabi(book);
+                if (book.syllabi.size() < iconsOnACover)
+                    addReviewSyllabi(book);
             }
         }
     }
@@ -118,8 +136,10 @@ QList<Entry> Catalogue::entries()
     QList<Entry> entries;
     for (const Shelf& shelf : shelves()) {
         for (const Book& book : shelf.books) {
-            for (const Syllabus& syllabus : book.syllabi)
-                entries += syllabus.entries;
+            for (const Syllabus& syllabus : book.syllabi) {
+                if (!syllabus.isReview)
+                    entries += syllabus.entries;
+            }
         }
     }
     return entries;

@@ -24,6 +24,7 @@ struct Syllabus {
     QStringList pictures;
     QString icon; ///< Under res/book/.
     QList<Entry> entries;
+    bool isReview = false; ///< It lists again what the book's other syllabi hold.
 };
 
 struct Book {
@@ -43,7 +44,7 @@ struct Shelf {
 
 const QList<Shelf>& shelves();
 
-/// Every movie of the course, in the order of the shelves.
+/// Every movie of the course once, in the order of the shelves.
 QList<Entry> entries();
 
 } // namespace Catalogue

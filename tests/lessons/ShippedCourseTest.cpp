@@ -49,13 +49,13 @@ private slots:
                 QString("%1 %2 %3").arg(course.id).arg(course.title_en).arg(course.bookList.size()));
             for (const BookModel& book : course.bookList) {
                 QCOMPARE(sizeOf("book/" + book.icon), QSize(1000, 775));
-                QVERIFY(!book.syllabusList.isEmpty() && book.syllabusList.size() <= 4);
+                QCOMPARE(book.syllabusList.size(), 4);
                 syllabi += book.syllabusList;
             }
         }
         QCOMPARE(courses, QStringList({"39 Bronze 10", "40 Silver 10", "41 Gold 10"}));
 
-        QMultiMap<QString, QString> tabs;
+        QMap<QString, QString> tabs;
         for (const SyllabusModel& syllabus : std::as_const(syllabi)) {
             QCOMPARE(sizeOf("book/" + syllabus.icon), QSize(345, 345));
             QVERIFY(!syllabus.lessonTypeList.isEmpty());
