@@ -3,6 +3,7 @@
 #include "core/data/RootState.h"
 #include "platform/stage/Library.h"
 #include "platform/stage/Stage.h"
+#include "ui/browse/side_bar.h"
 #include "ui/menu/scrollMenuMC.h"
 #include "ui/theme/Assets.h"
 
@@ -29,8 +30,12 @@ void DorvTeachingApp::init()
 
 void DorvTeachingApp::frameEntered()
 {
+    // The balance stays from the main screen, where the side bar may have slid it away.
+    if (shows(RootState::Syllabus))
+        side_bar::placeControls(side_bar::State::Open);
     if (!shows(RootState::Main))
         return;
+    child<side_bar>("sidebar")->slide(side_bar::State::Open);
     for (const char* name : {"closeMC", "pointsMC"}) {
         if (Clip* clip = child(name))
             clip->setPosition(parkedPlace);

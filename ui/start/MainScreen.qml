@@ -1,4 +1,5 @@
 import QtQuick
+import Phonics.Browse
 import Phonics.Platform
 import Phonics.Records
 import Phonics.Theme
@@ -16,4 +17,6 @@ Item {
     MenuHost { name: "menuMC" }
 
     // Browsing
+    SideBar { name: "sidebar"; z: 1 }
+    CourseList { name: "courseList"; y: 62; z: 1 }
 }

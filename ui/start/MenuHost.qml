@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Phonics.Browse
 import Phonics.Menu
 import Phonics.Platform
 
@@ -19,5 +20,13 @@ Clip {
             name: "topBar"
             LevelSelect { name: "level_select"; x: 116; y: 10; shown: Math.min(host.currentFrame, 6) - 1 }
         }
+    }
+    Frame {
+        on: ["main5"]
+        CourseShelf { name: "shelf"; courseId: 40 }
+    }
+    Frame {
+        on: ["main9"]
+        CourseShelf { name: "shelf"; courseId: 41 }
     }
 }

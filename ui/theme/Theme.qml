@@ -18,6 +18,8 @@ QtObject {
     readonly property color sideBar: "#b3ffffff"
     readonly property color chosen: "#ffe8b5"
     readonly property color unavailable: "#e4e7ee"
+    readonly property color groupBar: "#cccccc"
+    readonly property color glow: "#ffd23f"
     readonly property color outline: "#8793ad"
     readonly property color shadow: "#24232f4b"
     readonly property color dimmer: "#8c232f4b"
