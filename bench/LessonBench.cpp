@@ -2,6 +2,7 @@
 // shows a movie of one picture; then the building of the main screen, and the memory that lessons leave
 // behind.
 
+#include "bench/Frames.h"
 #include "bench/Measure.h"
 #include "core/data/Modules.h"
 #include "lessons/pack/Bundle.h"
@@ -18,19 +19,6 @@
 namespace {
 
 const QString menu = "menuMC/scrollMenu/";
-
-/// Runs the event loop until the window has shown a frame in which `shown` holds.
-void awaitFrame(
-    QQuickWindow& window, const std::function<bool()>& shown = [] { return true; })
-{
-    QEventLoop loop;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
-        if (shown())
-            loop.quit();
-    });
-    window.update();
-    loop.exec();
-}
 
 Samples measureFloor()
 {

@@ -78,7 +78,6 @@ private slots:
         app.tap("lessonBack").advanceFrames(1);
         QCOMPARE(app.state(), RootState::Main);
         QCOMPARE(app.text("userpoint"), "499");
-        // UPLOAD
     }
 
     void courseEntriesSwitchTheMenuHostAndEndTheLesson()

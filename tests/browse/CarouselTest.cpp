@@ -1,5 +1,6 @@
 #include "core/controller/CatalogueControllers.h"
-#include "tests/support/AppDriver.h"
+#include "core/data/RootState.h"
+#include "tests/support/StageDriver.h"
 #include "ui/browse/BookCoverListView.h"
 #include "ui/browse/BookListView.h"
 
@@ -20,9 +21,9 @@ CourseModel courseOf(int books)
 }
 
 /// A carousel alone at the stage's origin.
-void showCarousel(AppDriver& app, const std::optional<CourseModel>& course)
+void showCarousel(StageDriver& app, const std::optional<CourseModel>& course)
 {
-    app.launch();
+    Stage::instance().setPerspective(96, {240, 400});
     Config::CurrentCourse = course;
     app.show(R"(import Phonics.Browse; Clip { totalFrames: 4
         BookListView { name: "carousel"; width: 890; height: 400 } })");
@@ -40,7 +41,7 @@ QString books()
     return shown.join(' ');
 }
 
-void swipe(AppDriver& app, qreal distance)
+void swipe(StageDriver& app, qreal distance)
 {
     app.drag(middle, middle + QPointF(distance, 0)).advance(stepTime);
 }
@@ -81,7 +82,7 @@ private slots:
     {
         QFETCH(int, count);
         QFETCH(QList<int>, drags);
-        AppDriver app;
+        StageDriver app;
         showCarousel(app, courseOf(count));
         for (const int distance : std::as_const(drags))
             swipe(app, distance);
@@ -92,7 +93,7 @@ private slots:
 
     void itWaitsForACourseTakesItOnceAndLeavesNoCoverBehind()
     {
-        AppDriver app;
+        StageDriver app;
         showCarousel(app, std::nullopt);
         QCOMPARE(books(), "");
         for (const int count : {8, 10}) {
@@ -109,7 +110,7 @@ private slots:
 
     void coversGlideToTheirSlotsEvenWhenAStepInterruptsAnother()
     {
-        AppDriver app;
+        StageDriver app;
         showCarousel(app, courseOf(10));
         const BookCoverListView* first = BookListView::coverList[3];
         app.drag(middle, {400, 165}).advance(250ms);
@@ -131,7 +132,7 @@ private slots:
 
     void aCoverTurnsOpenAndShutButNotDuringAStep()
     {
-        AppDriver app;
+        StageDriver app;
         showCarousel(app, courseOf(10));
         BookCoverListView& cover = *BookListView::coverList[4];
         const QPointF smallCover{734, 165};
@@ -173,7 +174,7 @@ private slots:
         QFETCH(int, syllabi);
         QFETCH(QString, coverFile);
         QFETCH(int, icons);
-        AppDriver app;
+        StageDriver app;
         CourseModel course = courseOf(10);
         BookModel& book = course.bookList.first();
         book.syllabusList = (book.syllabusList + book.syllabusList).first(syllabi);

@@ -8,6 +8,7 @@ import Phonics.Theme
 BookCoverBase {
     id: cover
 
+    property string title
     readonly property rect box: Qt.rect(-205.25, -160.45, 410.5, 320.9)
     readonly property int turnSteps: 14
     readonly property real turn: -180 * (currentFrame - 1) / turnSteps

@@ -8,7 +8,6 @@
 class BookCoverListView : public Clip {
     Q_OBJECT
     QML_NAMED_ELEMENT(BookCoverBase)
-    Q_PROPERTY(QString title MEMBER m_title)
 
 public:
     static constexpr int slotCount = 7;
@@ -38,7 +37,6 @@ private:
     void changeFace();
     void addIcons();
 
-    QString m_title;
     QList<QImage> m_syllabusPictures;
 };
 
