@@ -13,6 +13,8 @@ Rectangle {
     property string caption
     /// The sounds that the replay button plays.
     property var prompt: []
+    /// A function, if any, that is called when those have been heard to the end.
+    property var afterPrompt
     /// The sounds that follow the cheer at the end.
     property var farewell: []
     /// Set while a step that has been won is being praised; nothing can be tapped then.
@@ -82,7 +84,7 @@ Rectangle {
             y: 16
             name: "Hear it again"
             picture: "picture/icon-speaker.svg"
-            onTapped: activity.voice.say(activity.prompt)
+            onTapped: activity.voice.say(activity.prompt, activity.afterPrompt)
         }
         Stars {
             anchors.horizontalCenter: parent.horizontalCenter

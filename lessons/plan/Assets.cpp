@@ -152,6 +152,21 @@ QJsonObject Assets::sentence(const QString& text, const QString& place)
     return {{"sound", address}, {"words", words}};
 }
 
+QJsonObject Assets::verse(const QStringList& lines, Tune tune, const QString& place)
+{
+    QList<SpokenWord> sung;
+    QJsonArray shown;
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        const QList<SpokenWord> words = splitWords(QString(lines[index]).remove('[').remove(']'), place);
+        tune.lines[index].wordCount = words.size();
+        sung += words;
+        for (SpokenWord& word : splitWords(lines[index], place))
+            shown.append(QJsonObject{{"text", word.text.remove('~')}, {"line", index}});
+    }
+    const QString stem = "song/" + digest(sung + QList<SpokenWord>{{tune.name}});
+    return {{"sound", order(stem, {Take::Kind::Song, sung, {}, tune}, place)}, {"words", shown}};
+}
+
 QString Assets::effect(const QString& name, const QString& place)
 {
     return order("effect/" + name, {Take::Kind::Effect, {{name}}, recording("effects/" + name)}, place);

@@ -47,6 +47,10 @@ public:
     /// packing adds `start` and `end` (ms) to each word. A planner may add keys of its own to both.
     QJsonObject sentence(const QString& text, const QString& place);
 
+    /// A verse sung to the tune, in the form of a sentence whose words also have their `line`. Square
+    /// brackets are shown but not sung, and each "~" holds a word over one more note.
+    QJsonObject verse(const QStringList& lines, Tune tune, const QString& place);
+
     /// "right", "wrong", "tap", "page" or "cheer".
     QString effect(const QString& name, const QString& place);
 

@@ -3,6 +3,7 @@
 #include "lessons/plan/activities/BookLessons.h"
 #include "lessons/plan/activities/LetterLessons.h"
 #include "lessons/plan/stories/StoryLessons.h"
+#include "lessons/plan/songs/Songs.h"
 
 QList<Lesson> planCourse(const Course& course, Assets& assets)
 {
@@ -12,5 +13,6 @@ QList<Lesson> planCourse(const Course& course, Assets& assets)
     lessons += planLetterLessons(script);
     lessons += planBookLessons(script, books);
     lessons += planStoryLessons(script, books);
+    lessons += planSongs(script);
     return lessons;
 }

@@ -19,6 +19,7 @@ constexpr double carefulPace = 1.7;
 constexpr double consonantPace = 0.6;
 constexpr double upbeatBeats = 0.5;
 constexpr double breathBeats = 0.65;
+constexpr double detachedShare = 0.7;
 constexpr double voiceLoudness = 0.16;
 constexpr double soundLoudness = 0.08;
 constexpr double backingLoudness = 0.06;
@@ -29,7 +30,7 @@ struct TimedNote {
 };
 using Notes = std::span<const TimedNote>;
 
-/// Words that are sung in one breath, or one pure sound.
+/// Words that are sung in one breath, or one lone sound.
 struct Phrase {
     QList<SpokenWord> words;
     Speech speech;               ///< Empty for a pure sound.
@@ -39,6 +40,12 @@ struct Phrase {
 bool isPureSound(const SpokenWord& word)
 {
     return !word.phonemes.isEmpty() && std::ranges::none_of(word.phonemes, Phonemes::isVowel);
+}
+
+/// Lone sounds are kept apart, or "a, a, apple" would be one long vowel.
+bool isDetached(const SpokenWord& word)
+{
+    return word.phonemes.size() == 1 || isPureSound(word);
 }
 
 void rehearse(Phrase& phrase)
@@ -72,7 +79,7 @@ QList<Phrase> rehearsedPhrases(const QList<SpokenWord>& words)
 {
     QList<Phrase> phrases;
     for (const SpokenWord& word : words) {
-        if (phrases.isEmpty() || isPureSound(word) || isPureSound(phrases.last().words.last()))
+        if (phrases.isEmpty() || isDetached(word) || isDetached(phrases.last().words.last()))
             phrases.emplaceBack();
         phrases.last().words.append(word);
     }
@@ -143,9 +150,7 @@ void singPhrase(const Phrase& phrase, Notes notes, Performance& song)
 
 void makeSound(const SpokenWord& sound, Notes notes, Performance& song)
 {
-    constexpr double share = 0.65;
-    const Span span{notes.front().span.start,
-                    std::lerp(notes.front().span.start, notes.back().span.end, share)};
+    const Span span{notes.front().span.start, notes.back().span.end};
     const Audio audio = sayPureSound(sound.phonemes);
     const double start = audio.audible().start;
     song.audio.mix(audio.cut({start, start + span.length()}).fade(0.002, 0.02).level(soundLoudness),
@@ -178,9 +183,11 @@ void singLine(const QList<SpokenWord>& words, const Tune::Line& line, double sta
     }
     notes.back().span.end -= breathBeats * beat;
 
-    for (Notes left = notes; const Phrase& phrase : phrases) {
-        const Notes own = left.first(notesOf(phrase));
+    for (std::span left(notes); const Phrase& phrase : phrases) {
+        const std::span own = left.first(notesOf(phrase));
         left = left.subspan(own.size());
+        if (Span& last = own.back().span; isDetached(phrase.words.first()))
+            last.end = std::lerp(last.start, last.end, detachedShare);
         if (phrase.speech.phones.isEmpty())
             makeSound(phrase.words.first(), own, song);
         else

@@ -207,6 +207,14 @@ private slots:
         row(silver, "zat 220 325 hips", "zat 220 325 hops", "no legs, arms or face are called \"hops\"");
         row(silver, "top-hat 460 290 84", "top-hat 460 290", "needs a place and a size");
         row(silver, "garden, zat 210", "garden, cup hand 40, zat 210", "can hold it");
+        row("tunes.txt", "tempo: 124", "tempo: fast", "expected a tempo");
+        row("tunes.txt", "C3 E3", "H3 E3", "\"H3\" is no note");
+        row("tunes.txt", "D3:2", "D3:1.5", "lasts 7.5 beats");
+        row("tunes.txt", "| C Dm", "| C7 Dm", "\"C7\" is no chord");
+        row("songs/silver.txt", "s1_song1", "s1_song9", "no module has a lesson");
+        row("songs/silver.txt", "]\ntune: hopping", "]\ntune: hopping\nsing: One more | cat", "whole verses");
+        row("songs/silver.txt", "hopping", "limping", "no tune \"limping\"");
+        row("songs/silver.txt", "| cat", "| kat", "no picture \"kat\"");
         row("order.txt", "[2AM1]", "[2AM11]", "no module \"2AM11\"");
     }
 
