@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPointer>
+#include <QRectF>
+#include <QUrl>
+
+class Clip;
+
+/// Shows a web page on top of the stage, in the system's own web view. That is loaded at the first `open`.
+class WebView : public QObject {
+    Q_OBJECT
+
+public:
+    /// The page leaves the stage when `owner` does.
+    explicit WebView(Clip& owner);
+
+    /// Loads the page afresh into the viewport, which is in stage coordinates. The page gets the HTTP client's
+    /// cookies for its address, and no others.
+    void open(const QRectF& viewport, const QUrl& address);
+    void close();
+
+signals:
+    /// A page has loaded. One that fails stays as the system shows it.
+    void loaded();
+
+private:
+    QPointer<Clip> m_view;
+};

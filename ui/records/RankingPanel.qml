@@ -1,0 +1,50 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Phonics.Platform
+import Phonics.Theme
+
+// Laid out in stage coordinates: the button in the bottom strip, and the card over the lesson menu.
+RankingPanelBase {
+    id: panel
+
+    totalFrames: 2
+
+    IconButton {
+        name: "standing_button"
+        x: 633; y: 503
+        label: "Ranking"
+        picture: "trophy"
+    }
+    // The highlight of the stage tabs, for which this layout has no controls.
+    Clip { name: "butshadow"; totalFrames: 12 }
+
+    Frame {
+        on: [2]
+
+        Item {
+            x: 112; y: 58; width: 688; height: 436
+
+            Card { anchors.fill: parent }
+            Picture { x: 24; y: 10; name: "trophy"; size: 40 }
+            Caption { x: 74; y: 8; height: 44; text: "Ranking"; size: 28 }
+            CloseButton { name: "closebut"; x: 632; y: 10; touchMargin: 10 }
+            Repeater {
+                model: [["Points used", 408], ["Lessons played", 534]]
+
+                Caption {
+                    required property var modelData
+
+                    x: modelData[1]; y: 55; width: 120; height: 22
+                    text: modelData[0]
+                    size: 14
+                    color: Theme.quietInk
+                }
+            }
+            Repeater {
+                model: panel.rowCount
+
+                RankingRow { x: 24; y: 80 + index * 34.5 }
+            }
+        }
+    }
+}
