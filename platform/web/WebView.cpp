@@ -36,7 +36,8 @@ void WebView::open(const QRectF& viewport, const QUrl& address)
     for (const QNetworkCookie& cookie : Http::cookiesFor(address))
         cookies.insert(cookie.name(), QString(cookie.value()));
 
-    // Not through the library, for which a layout that cannot be built is fatal: a system may lack a web view.
+    // Not through the library, for which a layout that cannot be built is fatal: a system may lack a web
+    // view.
     QQmlComponent layout(&Stage::instance().engine(), QUrl("qrc:/Phonics/Platform/web/WebPage.qml"));
     std::unique_ptr<Clip> view(qobject_cast<Clip*>(layout.createWithInitialProperties(
         {{"address", address}, {"host", address.host()}, {"cookies", cookies}, {"viewport", viewport}})));

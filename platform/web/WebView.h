@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QRectF>
 #include <QUrl>
@@ -14,8 +15,8 @@ public:
     /// The page leaves the stage when `owner` does.
     explicit WebView(Clip& owner);
 
-    /// Loads the page afresh into the viewport, which is in stage coordinates. The page gets the HTTP client's
-    /// cookies for its address, and no others.
+    /// Loads the page afresh into the viewport, which is in stage coordinates. The page gets the HTTP
+    /// client's cookies for its address, and no others.
     void open(const QRectF& viewport, const QUrl& address);
     void close();
 

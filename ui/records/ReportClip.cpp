@@ -33,7 +33,8 @@ void ReportClip::hideReport()
 
 void ReportClip::addToRoot(const QString& layout, const QString& name, QPointF place)
 {
-    m_added.append(root().addChild(Library::create(layout, {{"name", name}, {"x", place.x()}, {"y", place.y()}})));
+    m_added.append(
+        root().addChild(Library::create(layout, {{"name", name}, {"x", place.x()}, {"y", place.y()}})));
 }
 
 void ReportClip::onComplete()

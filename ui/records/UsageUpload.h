@@ -10,7 +10,8 @@ class UsageUpload : public QObject {
     Q_OBJECT
 
 public:
-    /// Starts the chain unless it is running. The newest callback comes if play records were sent and answered.
+    /// Starts the chain unless it is running. The newest callback comes if play records were sent and
+    /// answered.
     static void start(std::function<void()> recordsSent);
 
 private:

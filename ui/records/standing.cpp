@@ -96,7 +96,8 @@ void standing::actionHandler(const Http::Answer& answer)
 void standing::fillRow(int row, const QJsonObject& entry)
 {
     for (const auto& [text, member] : columns)
-        child<TextField>(text + QString::number(row))->setText(Wire::toText(entry[member].toVariant()).value_or(""));
+        child<TextField>(text + QString::number(row))
+            ->setText(Wire::toText(entry[member].toVariant()).value_or(""));
 
     child(photoHolder + QString::number(row))->setOpacity(0);
     m_imgloaders[row] = std::make_unique<QObject>();

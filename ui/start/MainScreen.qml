@@ -12,6 +12,10 @@ Item {
     // Teaching records
     ClassChooser { name: "classset"; x: 116; y: 503; z: 2 }
     RefreshButton { name: "Refresh"; x: 813.15; y: 512; z: 2 }
+    UploadButton { name: "uploadbutton"; x: 753; y: 503; z: 2 }
+    RankingPanel { name: "standing"; z: 4 }
+    ReportPanel { name: "reportframe"; z: 4 }
+    PointsPopup2 { name: "pointsMC" }
 
     // The lesson menu
     MenuHost { name: "menuMC" }

@@ -1,0 +1,139 @@
+#include "core/data/UserServer.h"
+#include "platform/stage/Library.h"
+#include "tests/records/Teaching.h"
+
+namespace {
+
+const QString userReport = "/school_qzd/zupra_student_list4.asp";
+const QString schoolReport = "/school_qzd/zupra_student_list3.asp";
+const QString handle = "reportframe/frdrag";
+
+/// The browser engine's first start can be slow on a busy machine.
+constexpr int patience = 60'000;
+
+/// A green page that is one large link.
+const Reply page{.body = "<body style='background:#0f0'><a href='/next' style='position:fixed;inset:0'></a>",
+                 .headers = "Content-Type: text/html\r\n"};
+
+std::optional<QRectF> viewport()
+{
+    const Clip* view = Stage::instance().child("webView");
+    return view ? std::optional(QRectF(view->position(), view->size())) : std::nullopt;
+}
+
+bool nothingIsLeft(const StageDriver& app)
+{
+    return !viewport() && !app.find("rectagleFR") && !app.find("rectagleFR2") && !app.find("load_fr");
+}
+
+} // namespace
+
+/// The report pages, in the real web view, and the points pop-ups.
+class ReportsTest : public QObject {
+    Q_OBJECT
+
+public:
+    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+
+private slots:
+    void theReportLoadsWithTheCookieOfWhoeverIsSignedIn()
+    {
+        AppDriver app;
+        app.host.on(userReport, page);
+        app.host.on("/cookie", {.headers = "Set-Cookie: session=abc; Path=/; HttpOnly\r\n"});
+        Http::get(app.host.address() + "/cookie", [](const Http::Answer&) {});
+        app.startAs({"a+b&c@school.example", "Ann", "teacher"}).tap(handle);
+        QCOMPARE(viewport(), QRectF(112, 58, 890, 442));
+        QTRY_VERIFY_WITH_TIMEOUT(!app.find("load_fr"), patience);
+        QCOMPARE(app.host.lastRequest(userReport).variables,
+                 Variables({{"schoolid", "a+b&c@school.example"}}));
+        QCOMPARE(app.host.lastRequest(userReport).headers["cookie"], "session=abc");
+        QTRY_COMPARE_WITH_TIMEOUT(app.screenshot().pixelColor(500, 300), QColor(Qt::green), patience);
+        app.tapAt({500, 300});
+        QTRY_COMPARE_WITH_TIMEOUT(app.host.requests("/next").size(), 1, patience);
+
+        app.advance(1s);
+        QCOMPARE(app.frame("reportframe"), 14);
+        app.tap(handle);
+        QVERIFY(nothingIsLeft(app));
+        app.advance(1s);
+
+        UserServer().signoutaccount([](int) { UserServer::GetCurrentUserInfo(); });
+        app.tap(handle);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.find("load_fr"), patience);
+        QVERIFY(app.host.lastRequest(userReport).target.endsWith("?schoolid=Press%20Here"));
+        QCOMPARE(app.host.lastRequest(userReport).headers["cookie"], "");
+    }
+
+    void theHandleClosesAnOpeningPanelButLeavesAClosingOneAlone()
+    {
+        AppDriver app;
+        app.start().tap(handle);
+        QVERIFY(app.find("load_fr") && !app.canTap(rankingButton) && !app.canTap("Refresh"));
+        app.tap(handle);
+        QCOMPARE(app.frame("reportframe"), 15);
+        app.advanceFrames(3);
+        app.tap(handle);
+        QVERIFY(nothingIsLeft(app));
+        app.advance(1s);
+        QCOMPARE(app.frame("reportframe"), 1);
+    }
+
+    void aPageThatFailsKeepsTheLoadingClipAndAllLeavesWithTheMainScreen()
+    {
+        AppDriver app;
+        app.host.on(userReport, Reply::error(500));
+        app.start().tap(handle);
+        const QQuickItem* browser = Stage::instance().child("webView")->childItems().first();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !app.host.requests(userReport).isEmpty() && !browser->property("loading").toBool(), patience);
+        QVERIFY(app.find("load_fr"));
+        app.root().gotoAndStop(RootState::Packages);
+        QVERIFY(nothingIsLeft(app));
+    }
+
+    void theReportMenuLoadsThePageAfreshEachTime()
+    {
+        StageDriver app;
+        app.host.on(userReport, page);
+        app.show("import Phonics.Records; Clip { ReportMenu { name: 'menu' } }");
+        app.tap("menu/rpt_but").tap("menu/rpt_but");
+        QCOMPARE(app.frame("menu"), 1);
+        app.tap("menu/rpt_but");
+        for (const int loads : {1, 2}) {
+            app.tap("menu/showrepbut");
+            QCOMPARE(viewport(), QRectF(112, 58, 838, 442));
+            QTRY_VERIFY_WITH_TIMEOUT(!app.find("load_fr"), patience);
+            QCOMPARE(app.host.requests(userReport).size(), loads);
+            app.tap("menu/closerepbut");
+            QCOMPARE(app.frame("menu"), 2);
+            QVERIFY(nothingIsLeft(app));
+        }
+    }
+
+    void theSchoolReportCoversTheStageWhileItExists()
+    {
+        StageDriver app;
+        app.show("import Phonics.Records; Clip { Student_report { name: 'report' } }");
+        QCOMPARE(viewport(), QRectF(0, 0, 1024, 552));
+        QTRY_COMPARE_WITH_TIMEOUT(app.host.lastRequest(schoolReport)["schoolid"], "114", patience);
+        app.at("report").remove();
+        QVERIFY(nothingIsLeft(app));
+    }
+
+    void aPointsPopUpParksItself()
+    {
+        AppDriver app;
+        app.start();
+        QCOMPARE(app.at("pointsMC").position(), parkedPlace);
+        for (const char* layout : {"Records/PointsPopup", "Records/PointsPopup2"}) {
+            Clip* popup = app.root().addChild(Library::create(layout, {{"name", "popup"}}));
+            app.tap("popup/close_btn");
+            QCOMPARE(popup->position(), parkedPlace);
+            popup->remove();
+        }
+    }
+};
+
+QTEST_MAIN(ReportsTest)
+#include "ReportsTest.moc"
