@@ -39,10 +39,10 @@ void WebView::open(const QRectF& viewport, const QUrl& address)
     // Not through the library, for which a layout that cannot be built is fatal: a system may lack a web
     // view.
     QQmlComponent layout(&Stage::instance().engine(), QUrl("qrc:/Phonics/Platform/web/WebPage.qml"));
+    if (!layout.isReady())
+        return qWarning("There is no web view: %s", qPrintable(layout.errorString()));
     std::unique_ptr<Clip> view(qobject_cast<Clip*>(layout.createWithInitialProperties(
         {{"address", address}, {"host", address.host()}, {"cookies", cookies}, {"viewport", viewport}})));
-    if (!view)
-        return qWarning("There is no web view: %s", qPrintable(layout.errorString()));
     connect(view.get(), SIGNAL(loaded()), this, SIGNAL(loaded()));
     m_view = Stage::instance().addChild(std::move(view));
 }

@@ -9,7 +9,7 @@ const QString schoolReport = "/school_qzd/zupra_student_list3.asp";
 const QString handle = "reportframe/frdrag";
 
 /// The browser engine's first start can be slow on a busy machine.
-constexpr int patience = 60'000;
+constexpr int patience = 5'000;
 
 /// A green page that is one large link.
 const Reply page{.body = "<body style='background:#0f0'><a href='/next' style='position:fixed;inset:0'></a>",
@@ -49,8 +49,8 @@ private slots:
                  Variables({{"schoolid", "a+b&c@school.example"}}));
         QCOMPARE(app.host.lastRequest(userReport).headers["cookie"], "session=abc");
         QTRY_COMPARE_WITH_TIMEOUT(app.screenshot().pixelColor(500, 300), QColor(Qt::green), patience);
-        app.tapAt({500, 300});
-        QTRY_COMPARE_WITH_TIMEOUT(app.host.requests("/next").size(), 1, patience);
+        // A page takes no input for its first moments.
+        QTRY_VERIFY_WITH_TIMEOUT(!app.tapAt({500, 300}).host.requests("/next").isEmpty(), patience);
 
         app.advance(1s);
         QCOMPARE(app.frame("reportframe"), 14);

@@ -145,7 +145,9 @@ private slots:
         app.host.hold(playUpload);
         app.startAs(teacher).tap(rankingButton);
         QCOMPARE(app.host.requests(playUpload).size(), 1);
-        app.advance(10min);
+        app.host.on(playUpload, Reply::error(503));
+        app.host.release();
+        app.settle();
         QCOMPARE(app.host.requests(playUpload).size(), 3);
     }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Phonics.Records
 import Phonics.Theme
 
 PointsPopupBase {

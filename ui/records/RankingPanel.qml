@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Phonics.Platform
+import Phonics.Records
 import Phonics.Theme
 
 // Laid out in stage coordinates: the button in the bottom strip, and the card over the lesson menu.
@@ -22,14 +23,14 @@ RankingPanelBase {
         on: [2]
 
         Item {
-            x: 112; y: 58; width: 688; height: 436
+            x: 110; y: 52; width: 696; height: 442
 
             Card { anchors.fill: parent }
-            Picture { x: 24; y: 10; name: "trophy"; size: 40 }
-            Caption { x: 74; y: 8; height: 44; text: "Ranking"; size: 28 }
-            CloseButton { name: "closebut"; x: 632; y: 10; touchMargin: 10 }
+            Picture { x: 28; y: 12; name: "trophy"; size: 40 }
+            Caption { x: 78; y: 10; height: 44; text: "Ranking"; size: 28 }
+            CloseButton { name: "closebut"; x: 638; y: 12; touchMargin: 10 }
             Repeater {
-                model: [["Points used", 408], ["Lessons played", 534]]
+                model: [["Points used", 412], ["Lessons played", 538]]
 
                 Caption {
                     required property var modelData
@@ -43,7 +44,7 @@ RankingPanelBase {
             Repeater {
                 model: panel.rowCount
 
-                RankingRow { x: 24; y: 80 + index * 34.5 }
+                RankingRow { x: 28; y: 80 + index * 35 }
             }
         }
     }

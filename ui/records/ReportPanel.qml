@@ -1,5 +1,6 @@
 import QtQuick
 import Phonics.Platform
+import Phonics.Records
 import Phonics.Theme
 
 // Laid out in stage coordinates. An open report covers all but the side bar and the bottom right corner, so the

@@ -1,5 +1,6 @@
 import QtQuick
 import Phonics.Platform
+import Phonics.Records
 import Phonics.Theme
 
 UploadButtonBase {
