@@ -1,15 +1,13 @@
 // Times a merge of five full classes' statuses, and a teacher's change of class with a panel open.
 
+#include "bench/Measure.h"
 #include "core/data/Modules.h"
 #include "tests/support/AppDriver.h"
 #include "ui/records/LessonStatus.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
-
-#include <algorithm>
 
 namespace {
 
@@ -34,18 +32,14 @@ QByteArray fullClasses(bool firstIsDone)
     return QJsonDocument(QJsonObject{{"mylesson", items}}).toJson(QJsonDocument::Compact);
 }
 
-void printMedian(const char* name, const std::function<void()>& prepare, const std::function<void()>& work)
+void reportMedian(const char* name, const std::function<void()>& prepare, const std::function<void()>& work)
 {
-    QList<qint64> times;
+    Samples samples;
     for (int run = 0; run < runs; ++run) {
         prepare();
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.append(timer.nsecsElapsed());
+        samples.time(work);
     }
-    std::ranges::sort(times);
-    std::printf("%s %.1f ms\n", name, double(times[runs / 2]) / 1e6);
+    report(name, samples.median(), "ms");
 }
 
 } // namespace
@@ -58,15 +52,15 @@ int main(int argc, char* argv[])
 
     const QByteArray answer = fullClasses(true);
     const auto merge = [&] { LessonStatus::merge(answer); };
-    printMedian(
+    reportMedian(
         "merge_new_statuses", [&] { app.execute("DELETE FROM UnlockLesson WHERE teachingstatus <> ''"); },
         merge);
-    printMedian(
+    reportMedian(
         "merge_changed_statuses", [] { LessonStatus::merge(fullClasses(false)); }, merge);
-    std::printf("merged_statuses %s rows\n",
-                qPrintable(app.rows("SELECT count(*) FROM UnlockLesson WHERE teachingstatus <> ''").first()));
+    report("merged_statuses", app.rows("SELECT 1 FROM UnlockLesson WHERE teachingstatus <> ''").size(),
+           "rows");
 
     app.tap("menuMC/scrollMenu/" + Modules::all().first().opener);
-    printMedian(
+    reportMedian(
         "change_of_class", [&] { app.settle(); }, [&] { app.at("classset").activate(); });
 }

@@ -9,7 +9,7 @@ const QString schoolReport = "/school_qzd/zupra_student_list3.asp";
 const QString handle = "reportframe/frdrag";
 
 /// The browser engine's first start can be slow on a busy machine.
-constexpr int patience = 5'000;
+constexpr int patience = 20'000;
 
 /// A green page that is one large link.
 const Reply page{.body = "<body style='background:#0f0'><a href='/next' style='position:fixed;inset:0'></a>",
