@@ -68,7 +68,7 @@ AppDriver& AppDriver::launch()
 
 AppDriver& AppDriver::start()
 {
-    launch().advance(5s);
+    launch().jump(5s);
     host.forgetRequests();
     return *this;
 }

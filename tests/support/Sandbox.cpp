@@ -59,6 +59,12 @@ void Sandbox::advance(Clock::Duration span)
     m_clock.advance(span, [this] { settle(); });
 }
 
+void Sandbox::jump(Clock::Duration span)
+{
+    Clock::advance(span);
+    advance({});
+}
+
 void Sandbox::execute(const QString& sql, const Sqlite::Parameters& parameters)
 {
     QVERIFY2(Sqlite(Config::dbPath).ExecuteSql(sql, parameters), qPrintable(sql));
@@ -89,7 +95,7 @@ void Sandbox::failWrites(const QString& writes)
                 .arg(writes));
 }
 
-QString Sandbox::databasePath() const
+QString Sandbox::databasePath()
 {
-    return m_documents.filePath(Config::dbPath);
+    return Directories::documents().filePath(Config::dbPath);
 }

@@ -21,6 +21,8 @@ public:
     void settle();
     /// Moves the clock on. What a timer sets off ends before time goes on.
     void advance(Clock::Duration span);
+    /// Moves the clock on in one step: every timer fires, but answers arrive only afterwards.
+    void jump(Clock::Duration span);
     void advanceFrames(int count) { advance(count * Clock::framePeriod); }
 
     /// Runs a statement on the user's database; the test fails when it does.
@@ -30,7 +32,7 @@ public:
     /// Makes every such write fail from now on, as `failWrites("INSERT ON UserInfo")` does.
     void failWrites(const QString& writes);
 
-    QString databasePath() const;
+    static QString databasePath();
 
     LogCapture log;
     ScriptedHost host;
