@@ -6,6 +6,7 @@
 #include "ui/start/DorvTeachingApp.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQuickWindow>
 
 int main(int argc, char* argv[])
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
     const QGuiApplication application(argc, argv);
     QQuickWindow window;
     window.setTitle("Phonics");
+    window.setIcon(QIcon(Directories::install().filePath("res/picture/owl.svg")));
     window.setColor(Qt::black);
     window.resize(Stage::extent);
     window.setMinimumSize(Stage::extent / 2);
