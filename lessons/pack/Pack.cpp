@@ -62,8 +62,9 @@ QList<Lesson> inCatalogueOrder(const QList<Lesson>& lessons, const QString& cour
     }
     QList<Lesson> ordered;
     for (const Catalogue::Entry& entry : Catalogue::entries()) {
-        if (unplaced.contains(entry.item->path))
-            ordered.append(unplaced.take(entry.item->path));
+        if (!unplaced.contains(entry.item->path))
+            throw CourseError(courseFolder, "there is no lesson for " + entry.item->path);
+        ordered.append(unplaced.take(entry.item->path));
     }
     if (!unplaced.isEmpty())
         throw CourseError(courseFolder, "no module has a lesson " + unplaced.firstKey());

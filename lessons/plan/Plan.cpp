@@ -2,8 +2,8 @@
 
 #include "lessons/plan/activities/BookLessons.h"
 #include "lessons/plan/activities/LetterLessons.h"
-#include "lessons/plan/stories/StoryLessons.h"
 #include "lessons/plan/songs/Songs.h"
+#include "lessons/plan/stories/StoryLessons.h"
 
 QList<Lesson> planCourse(const Course& course, Assets& assets)
 {

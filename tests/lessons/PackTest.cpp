@@ -144,6 +144,8 @@ private slots:
             return errorOf([&] { inCatalogueOrder(given, "course"); });
         };
         QCOMPARE(inCatalogueOrder(lessons, "course").first().path, "intro/bronze1_ccd1.swf");
+        QCOMPARE(errorWith(lessons.first(lessons.size() - 1)),
+                 "course: there is no lesson for intro/bronze1_ccd1.swf");
         QCOMPARE(errorWith(lessons + lessons.last(1)),
                  "course: there are two lessons for intro/bronze1_ccd1.swf");
         QCOMPARE(errorWith(lessons + QList<Lesson>{{"lesson/x.swf"}}),

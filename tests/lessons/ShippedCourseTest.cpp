@@ -97,6 +97,7 @@ private slots:
             paths.append(columns[0]);
             checksums.insert(envelope->checksum);
         }
+        QCOMPARE(paths, allPaths());
         QCOMPARE(checksums.size(), paths.size());
     }
 };
