@@ -1,0 +1,106 @@
+#include "tests/lessons/LessonPlayer.h"
+
+#include <QTest>
+
+/// What a child does besides giving the right answer at the right time.
+class ActivityTest : public QObject {
+    Q_OBJECT
+
+    static QQuickItem& named(const LessonPlayer& player, const QString& name)
+    {
+        for (QQuickItem* item : player.itemsWith("wanted")) {
+            if (item->property("name") == name)
+                return *item;
+        }
+        qFatal("Nothing is named %s", qPrintable(name));
+    }
+
+private slots:
+    void theReplayButtonRepeatsTheWholeQuestion()
+    {
+        LessonPlayer player;
+        QVERIFY(player.load("lesson/a_reading_c.swf"));
+        player.listen();
+        const QStringList question = std::exchange(player.devices.played, {});
+        QVERIFY(question.contains("ae"));
+
+        player.tapItem(named(player, "Hear it again"));
+        player.listen();
+        QCOMPARE(player.devices.played, question);
+    }
+
+    void tapsDuringThePraiseNeitherSkipARoundNorStopTheLesson()
+    {
+        LessonPlayer player;
+        QVERIFY(player.load("lesson/a_reading_b.swf"));
+        const QQuickItem& right = *player.wanted().first();
+        const QQuickItem& wrong = *player.unwanted().first();
+        for (const QQuickItem* item : {&right, &right, &wrong, &std::as_const(named(player, "Hear it again"))})
+            player.tapItem(*item);
+        player.listen();
+        QCOMPARE(player.step(), 1);
+        QVERIFY(!player.devices.played.contains("wrong"));
+    }
+
+    void theRightCardHopsAfterTheSecondMiss()
+    {
+        LessonPlayer player;
+        QVERIFY(player.load("lesson/a_reading_b.swf"));
+        const QQuickItem& right = *player.wanted().first();
+        const QRectF place = player.placeOf(right);
+        for (const bool hops : {false, true}) {
+            player.tapItem(*player.unwanted().first());
+            player.advance(200ms);
+            QCOMPARE(player.placeOf(right) != place, hops);
+        }
+    }
+
+    void aLetterIsTracedOnlyAlongItsStrokeAndInItsDirection()
+    {
+        LessonPlayer player;
+        QVERIFY(player.load("lesson/l_listening_d.swf"));
+        const QQuickItem& sheet = *player.itemsWith("wantedPath").first();
+        const QVariantList path = sheet.property("wantedPath").toList();
+        const QPointF top(path[0].toReal(), path[1].toReal());
+        const QPointF bottom(top.x(), path.last().toReal());
+        const QPointF aside(120, 0);
+
+        player.drag(bottom, top).drag(top + aside, bottom + aside).tapAt(bottom);
+        QVERIFY(!player.is("praising"));
+
+        // A little off the line will do, and so will lifting the finger on the way.
+        const QPointF stray(25, 0);
+        constexpr int pieces = 4;
+        for (int piece = 0; piece < pieces; ++piece)
+            player.drag(top + stray + (bottom - top) * piece / pieces, top + stray + (bottom - top) * (piece + 1) / pieces);
+        QVERIFY(player.is("praising"));
+    }
+
+    void pairsCanBeJoinedByDrawing()
+    {
+        LessonPlayer player;
+        QVERIFY(player.load("lesson/TB_D.swf"));
+        for (const QString letter : {"B", "C", "D"}) {
+            player.drag(player.placeOf(named(player, letter)).center(),
+                        player.placeOf(named(player, letter.toLower())).center());
+        }
+        QVERIFY(player.is("praising"));
+    }
+
+    void aFinishedLessonCanBePlayedAgain()
+    {
+        LessonPlayer player;
+        QVERIFY(player.load("lesson/a_reading_b.swf"));
+        for (int time = 0; time < 2; ++time) {
+            QCOMPARE(player.step(), 0);
+            while (player.act())
+                player.listen();
+            QVERIFY(player.is("finished"));
+            player.tapItem(named(player, "Play again"));
+            QVERIFY(!player.is("finished"));
+        }
+    }
+};
+
+QTEST_MAIN(ActivityTest)
+#include "ActivityTest.moc"
