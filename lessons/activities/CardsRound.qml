@@ -42,7 +42,7 @@ Round {
                 width: Math.min(216, (690 + row.spacing) / cards.count - row.spacing)
                 height: heading.visible ? 204 : face.picture || face.tile ? 270 : 170
                 face: cards.round.cards[index]
-                textSize: face.picture ? 40 : face.tile ? 170 : 52
+                textSize: face.tile ? 170 : face.picture || cards.count > 3 ? 40 : 52
                 lit: cards.touched === card && cards.soundsOf(face).includes(cards.voice.current)
                 wanted: verdict === Card.Untried
                 onTapped: {

@@ -35,7 +35,8 @@ private slots:
         QVERIFY(player.load("lesson/a_reading_b.swf"));
         const QQuickItem& right = *player.wanted().first();
         const QQuickItem& wrong = *player.unwanted().first();
-        for (const QQuickItem* item : {&right, &right, &wrong, &std::as_const(named(player, "Hear it again"))})
+        for (const QQuickItem* item :
+             {&right, &right, &wrong, &std::as_const(named(player, "Hear it again"))})
             player.tapItem(*item);
         player.listen();
         QCOMPARE(player.step(), 1);
@@ -72,7 +73,8 @@ private slots:
         const QPointF stray(25, 0);
         constexpr int pieces = 4;
         for (int piece = 0; piece < pieces; ++piece)
-            player.drag(top + stray + (bottom - top) * piece / pieces, top + stray + (bottom - top) * (piece + 1) / pieces);
+            player.drag(top + stray + (bottom - top) * piece / pieces,
+                        top + stray + (bottom - top) * (piece + 1) / pieces);
         QVERIFY(player.is("praising"));
     }
 

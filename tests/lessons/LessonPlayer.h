@@ -15,6 +15,9 @@ public:
     bool load(const QString& path);
 
     QQuickItem& activity() const { return *m_activity; }
+    int step() const { return activity().property("step").toInt(); }
+    bool is(const char* state) const { return activity().property(state).toBool(); }
+    QRectF placeOf(const QQuickItem& item) const;
     /// The visible items of the movie that have this property.
     QList<QQuickItem*> itemsWith(const char* property) const;
     /// What can be tapped now to get on.
@@ -39,8 +42,6 @@ public:
     QString requestedMovie() const { return root().property("requested").toString(); }
 
 private:
-    QRectF placeOf(const QQuickItem& item) const;
-
     std::optional<MovieLoader> m_loader;
     QPointer<QQuickItem> m_activity;
 };

@@ -8,50 +8,50 @@
 class PlayTest : public QObject {
     Q_OBJECT
 
-    int step() const { return m_player.activity().property("step").toInt(); }
-    bool is(const char* state) const { return m_player.activity().property(state).toBool(); }
-
     void inspect(const QString& moment)
     {
         const QStringList faults = m_player.layoutFaults();
-        QVERIFY2(faults.isEmpty(), qPrintable(QString("step %1: %2").arg(step()).arg(faults.join(", "))));
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QString("step %1: %2").arg(m_player.step()).arg(faults.join(", "))));
         if (const QString folder = qEnvironmentVariable("PHONICS_SCREENSHOTS"); !folder.isEmpty()) {
             const QString name = QFileInfo(QTest::currentDataTag()).completeBaseName();
             m_player.screenshot()
                 .copy(m_player.activity().boundingRect().toRect())
-                .save(
-                    QString("%1/%2-%3-%4.png").arg(folder, name).arg(step(), 2, 10, QChar('0')).arg(moment));
+                .save(QString("%1/%2-%3-%4.png")
+                          .arg(folder, name)
+                          .arg(m_player.step(), 2, 10, QChar('0'))
+                          .arg(moment));
         }
     }
 
     /// A miss is answered, and neither wins the step nor ends it.
     void miss(const QQuickItem& choice)
     {
-        const int before = step();
+        const int before = m_player.step();
         m_player.devices.played.clear();
         m_player.tapItem(choice);
         m_player.listen();
         QVERIFY2(m_player.devices.played.contains("wrong"),
                  qPrintable(QString("Step %1 ignores a miss").arg(before)));
-        QVERIFY(step() == before && !is("praising") && !is("finished"));
+        QVERIFY(m_player.step() == before && !m_player.is("praising") && !m_player.is("finished"));
     }
 
     void playStep()
     {
         constexpr int mostActions = 60;
-        const int current = step();
+        const int current = m_player.step();
         m_player.listen();
-        if (step() != current || is("finished"))
+        if (m_player.step() != current || m_player.is("finished"))
             return;
         inspect("begins");
         bool missed = false;
-        for (int actions = 0; step() == current && !is("finished"); ++actions) {
+        for (int actions = 0; m_player.step() == current && !m_player.is("finished"); ++actions) {
             if (const QList<QQuickItem*> wrong = m_player.unwanted();
                 !wrong.isEmpty() && !std::exchange(missed, true))
                 miss(*wrong.first());
             QVERIFY2(actions < mostActions && m_player.act(),
                      qPrintable(QString("Step %1 is stuck").arg(current)));
-            if (is("praising")) {
+            if (m_player.is("praising")) {
                 m_player.advance(500ms);
                 inspect("ends");
             }
@@ -106,7 +106,7 @@ private slots:
         if (path.contains("_actmenu") || path.contains("_all.")) {
             playMenu(*Modules::withCode(code), path);
         } else {
-            while (!is("finished") && !QTest::currentTestFailed())
+            while (!m_player.is("finished") && !QTest::currentTestFailed())
                 playStep();
             if (QTest::currentTestFailed())
                 return;

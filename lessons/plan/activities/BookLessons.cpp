@@ -43,7 +43,7 @@ void addTrickyPick(Draft& draft, const Book& book)
                   faces.sliced(1));
 }
 
-/// The group's spellings over cards of its words, pictured ones first.
+/// The group's spellings over cards of its first words.
 void addSpellingCards(Draft& draft, const SoundGroup& group)
 {
     const Script& script = draft.script();
@@ -91,8 +91,9 @@ void planSounds(Draft& draft, const Book& book, Deck&)
         // The words that the cards have not given away come first.
         constexpr int longest = 6;
         Words words = group.words.mid(cardsOnPage) + group.words.mid(0, cardsOnPage);
-        words.removeIf(
-            [&](const Word* w) { return !book.known.decodes(*w) || w->spellings.size() > longest; });
+        words.removeIf([&](const Word* w) {
+            return !book.known.decodes(*w) || w->spellings.size() < 2 || w->spellings.size() > longest;
+        });
         std::ranges::stable_partition(words, [](const Word* word) { return !word->picture.isEmpty(); });
         const bool main = &group == &book.sounds.first();
         if (main && words.size() < 2)

@@ -186,8 +186,6 @@ void planLetterWorkbook(Draft& draft, const Letter& letter, const QList<Letter>&
     const QList<Spelling> known = knownSpellings(letter, alphabet);
     for (const Letter& member : draft.shuffled(group))
         addGap(draft, member, known);
-
-    // A word needs two wrong tiles, for which the first group has no letters to spare.
     for (const Word* word : firstWords(draft, group, 3))
-        WordRounds::build(draft, *word, knownSpellings(alphabet.last(), alphabet));
+        WordRounds::build(draft, *word, known);
 }

@@ -54,12 +54,18 @@ void addFill(Draft& draft, const QString& instruction, const Word& word, const Q
 {
     const Script& script = draft.script();
     QJsonArray places;
+    QString given;
     for (const Piece& piece : piecesOf(word)) {
-        QJsonObject slot{{"text", piece.text}};
-        if (missing.contains(piece.part))
-            slot["turn"] = missing.indexOf(piece.part);
-        places.append(slot);
+        if (!missing.contains(piece.part)) {
+            given += piece.text;
+            continue;
+        }
+        if (!given.isEmpty())
+            places.append(QJsonObject{{"text", std::exchange(given, {})}});
+        places.append(QJsonObject{{"text", piece.text}, {"turn", missing.indexOf(piece.part)}});
     }
+    if (!given.isEmpty())
+        places.append(QJsonObject{{"text", given}});
 
     QList<Spelling> needed;
     QJsonArray answers;
