@@ -98,8 +98,6 @@ private slots:
         const qsizetype logged = m_player.log.lines().size();
         m_player.pointer = qHash(path, 0) % 2 ? StageDriver::Pointer::Finger : StageDriver::Pointer::Mouse;
         m_player.devices.played.clear();
-        if (m_player.rows(QString("SELECT 1 FROM LessonFileList WHERE name = '%1'").arg(path)).isEmpty())
-            QSKIP("This lesson has not been written yet");
         QVERIFY(m_player.load(path));
         QVERIFY2(!m_player.devices.played.isEmpty(), "It starts without a spoken instruction");
 
