@@ -35,6 +35,24 @@ Devices::Devices()
         played.append(QFileInfo(source.path()).completeBaseName());
         return nullptr;
     });
+    const auto count = [this] {
+        ++cameraListings;
+        return cameras;
+    };
+    const auto start = [this](int index, Camera::Viewer viewer) {
+        auto capture = std::make_unique<QObject>();
+        m_capture = capture.get();
+        m_cameraIndex = index;
+        m_viewer = std::move(viewer);
+        return capture;
+    };
+    Camera::setSource({count, start});
+}
+
+void Devices::film(const QImage& picture) const
+{
+    if (m_capture)
+        m_viewer(picture);
 }
 
 void Devices::moveTo(double latitude, double longitude)

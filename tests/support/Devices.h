@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/device/Camera.h"
 #include "platform/device/NetworkInterfaces.h"
 
 #include <QPointer>
 
 class QGeoPositionInfoSource;
 
-/// Stands in for the loudspeaker, the location source and the network interfaces.
+/// Stands in for the loudspeaker, the cameras, the location source and the network interfaces.
 class Devices {
 public:
     Devices();
@@ -15,7 +16,14 @@ public:
     void moveTo(double latitude, double longitude);
     /// The update intervals that those who listen have asked for, in milliseconds.
     QList<int> locationListeners() const;
+    /// Shows a picture to the running camera's viewer.
+    void film(const QImage& picture) const;
+    /// The index of the camera that runs, or -1.
+    int runningCamera() const { return m_capture ? m_cameraIndex : -1; }
 
+    int cameras = 2;
+    /// How often the cameras have been listed.
+    int cameraListings = 0;
     bool hasLocation = true;
     QList<NetworkInterface> interfaces{{"wlan0", 1500, "02:00:00:AA:BB:CC", true, {"192.0.2.7"}}};
     /// The sounds started so far, by file name without extension.
@@ -23,4 +31,7 @@ public:
 
 private:
     QList<QPointer<QGeoPositionInfoSource>> m_sources;
+    QPointer<QObject> m_capture;
+    int m_cameraIndex = -1;
+    Camera::Viewer m_viewer;
 };

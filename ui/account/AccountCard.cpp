@@ -1,6 +1,7 @@
 #include "ui/account/AccountCard.h"
 
 #include "core/data/RootState.h"
+#include "ui/account/Faces.h"
 
 void AccountCard::init()
 {
@@ -39,6 +40,13 @@ bool AccountCard::isBlank(const QString& path) const
 {
     const auto* field = child<TextField>(path);
     return !field || field->text().isEmpty() || field->text() == field->placeholder();
+}
+
+bool AccountCard::require(const QString& path, const QString& message)
+{
+    const bool blank = isBlank(path);
+    turn(message, blank ? FieldMessage::Required : FieldMessage::None);
+    return !blank;
 }
 
 void AccountCard::onPress(const QString& path, const QString& handler, InputHandler action)

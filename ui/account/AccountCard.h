@@ -24,6 +24,8 @@ public:
     void setText(const QString& path, const QString& text);
     /// Whether the field is empty or shows its placeholder.
     bool isBlank(const QString& path) const;
+    /// Whether the field is filled in; its message clip says "Required" when it is not.
+    bool require(const QString& path, const QString& message);
 
     /// Turns a child to one of its faces or states.
     template <typename Enum>

@@ -19,9 +19,10 @@ Item {
 
             x: 30; y: 100 + index * 52; width: row.width; height: row.height
             radius: 14
-            color: Theme.chosen
+            color: Theme.cream
+            border { width: 2; color: Theme.chosen }
 
-            Caption { anchors.fill: parent; text: slot.index + 1; color: Theme.tintInks[1]; visible: row.currentFrame === 1 }
+            Caption { anchors.fill: parent; text: slot.index + 1; color: Theme.quietInk; font.bold: false; visible: row.currentFrame === 1 }
             ClassRow { id: row; name: "classv" + (slot.index + 1) }
         }
     }

@@ -43,24 +43,28 @@ DropDownListBase {
 
             Clip { name: "outside"; x: -1024; y: -552; width: 3 * 1024; height: 3 * 552 }
             Rectangle {
-                x: -4; y: -4; width: list.width + 8; height: parent.height + 11
+                x: -4; y: -4; width: list.width + 8; height: parent.height + 8
                 radius: 22
-                color: Theme.outline
+                border { width: 2; color: Theme.outline }
+                color: Theme.white
             }
             Repeater {
                 model: list.shown
 
-                Tile {
+                Clip {
                     id: row
 
                     required property int index
                     readonly property bool picked: list.firstShown + index === list.selectedIndex
+                    readonly property string label: list.labels[list.firstShown + index] ?? ""
 
                     name: "row" + index
                     y: index * list.height; width: list.width; height: list.height
-                    label: list.labels[list.firstShown + index] ?? ""
-                    color: picked ? Theme.chosen : Theme.white
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: label
+                    Accessible.onPressAction: activate()
 
+                    Rectangle { anchors.fill: parent; radius: 18; color: Theme.chosen; visible: row.picked || row.pressed }
                     Line { text: row.label }
                     Glyph { kind: "check"; x: 458; y: 19; visible: row.picked }
                 }

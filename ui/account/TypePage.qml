@@ -11,7 +11,7 @@ Item {
         id: optIn
 
         name: "softwareupgrade"
-        x: 30; y: 246; width: 540; height: 44
+        x: 30; y: 254; width: 540; height: 44
         totalFrames: 2
         Accessible.role: Accessible.CheckBox
         Accessible.name: offer.text
@@ -76,7 +76,7 @@ Item {
 
                 Frame {
                     on: [3]
-                    TimedHelp { x: 74 - width / 2; y: 12; tip: width / 2 + 248 }
+                    TimedHelp { x: 74 - width / 2; y: 14; tip: width / 2 + 248 }
                 }
             }
         }

@@ -9,5 +9,5 @@ Clip {
     totalFrames: 7
     playing: true
 
-    Caption { height: 24; text: "Loading" + ".".repeat(indicator.currentFrame - 1); size: 15 }
+    Caption { text: "Loading" + ".".repeat(indicator.currentFrame - 1); size: 15 }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Phonics.Account
 import Phonics.Browse
 import Phonics.Platform
 import Phonics.Records
@@ -8,6 +9,13 @@ import Phonics.Theme
 // picks the class, and only then do the menu's lights read their rows. Depth is set apart from that, by z.
 Item {
     // Accounts
+    BookScene { name: "mainScene" }
+    NameButton { name: "loginsignup"; x: 850; y: 10; z: 3 }
+    UserCard { name: "cardUser2"; z: 3; visible: false }
+    SignInCard { name: "cardLogin2"; z: 5; visible: false }
+    RegistrationCard { name: "cardReg2"; z: 5; visible: false }
+    BottomMessage { name: "bottommessage"; x: 116; y: 503; z: 2 }
+    Label { name: "teacherid"; x: 330; y: 503; z: 2; width: 290; height: 44; size: 16; horizontalAlignment: Text.AlignLeft }
 
     // Teaching records
     ClassChooser { name: "classset"; x: 116; y: 503; z: 2 }

@@ -23,19 +23,20 @@ TextField {
         border.color: input.activeFocus ? Theme.blue : field.flagged ? Theme.errorInk : Theme.outline
     }
     Item {
-        anchors { fill: parent; leftMargin: 13; rightMargin: 13 }
+        anchors { fill: parent; margins: 4; leftMargin: 13; rightMargin: 13 }
         clip: true
 
         TextInput {
             id: input
 
             anchors { fill: parent; leftMargin: 1; rightMargin: 1 }
-            topPadding: wrapMode === TextInput.NoWrap ? 0 : 6
+            topPadding: wrapMode === TextInput.NoWrap ? 0 : 2
             text: field.text
             color: field.showsPlaceholder ? Theme.quietInk : Theme.ink
             font.family: Theme.family
             font.pixelSize: 18
             echoMode: field.secret && !field.showsPlaceholder ? TextInput.Password : TextInput.Normal
+            passwordCharacter: "•"
             verticalAlignment: wrapMode === TextInput.NoWrap ? TextInput.AlignVCenter : TextInput.AlignTop
             selectionColor: Theme.blue
             Accessible.role: Accessible.EditableText

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/data/UserServer.h"
+#include "ui/account/Faces.h"
+#include "ui/account/Flow.h"
+
+/// The two pages of a registration, details and type, up to the service's answer.
+class RegistrationFlow : public Flow {
+public:
+    using Flow::Flow;
+
+    void wire();
+    /// Lets the question mark of the face on show bring up its help.
+    void wireQuestionMark();
+    /// Ends the last page, the teacher's or the student's, on the user card.
+    void finish();
+    /// The callback for that page's request.
+    UserServer::Callback finishOnSuccess();
+
+    void OnsignupClick();
+
+private:
+    AccountCard& card() const;
+
+    void RegNext();
+    void onSoftUpBtnClick();
+    void onRegCancelBtnClick();
+    void onRegCancelBtnClick2();
+    void onRegBtnClick();
+    void showOutcome(int state, const QString& email, const std::optional<QString>& teacherId);
+
+    // The type page as it was left for the details. Those, and the opt-in, stay in the card itself.
+    TypeFace m_chooseType = TypeFace::None;
+    QString m_teacherIdTxt;
+    /// Unset until the opt-in has been touched.
+    std::optional<QString> m_statusok;
+};
