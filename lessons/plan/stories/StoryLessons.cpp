@@ -52,12 +52,12 @@ qsizetype breakLines(const QStringList& words, const Line& text)
     if (words.join(' ').size() <= mostLettersInOnlyLine)
         return words.size();
 
-    static const QRegularExpression fullStop(R"([.!?]"?$)");
-    static const QRegularExpression comma(R"(,"?$)");
+    static const QRegularExpression fullStop(R"([.!?]"? "?[A-Z])");
+    static const QRegularExpression comma(R"([,!?]"? )");
     QMap<std::pair<int, qsizetype>, qsizetype> breaks;
     for (qsizetype count = 1; count < words.size(); ++count) {
-        const QString& last = words[count - 1];
-        const int harm = last.contains(fullStop) ? 0 : last.contains(comma) ? 1 : 2;
+        const QString gap = words[count - 1] + ' ' + words[count];
+        const int harm = gap.contains(fullStop) ? 0 : gap.contains(comma) ? 1 : 2;
         if (const qsizetype length = longerLine(words, count); length <= mostLettersInLine)
             breaks.insert({harm, length}, count);
     }
@@ -107,8 +107,15 @@ Lesson planStory(const Script& script, const Book& book)
     QJsonArray pages{with(planPage(script, book.story.cover),
                           {{"caption", script.caption("story")},
                            {"advice", QJsonArray{script.instruction("story"), script.remark("turn-page")}}})};
-    for (const Story::Page& page : book.story.pages)
-        pages.append(planPage(script, page));
+    QList<QJsonObject> inside;
+    int size = largestType;
+    for (const Story::Page& page : book.story.pages) {
+        inside.append(planPage(script, page));
+        size = std::min(size, inside.last()["size"].toInt());
+    }
+    // A book keeps to one size of type.
+    for (const QJsonObject& page : inside)
+        pages.append(with(page, {{"size", size}}));
     return {book.item("Story")->path, "Story", {{"pages", pages}, {"farewell", script.remark("the-end")}}};
 }
 
