@@ -4,6 +4,7 @@
 #include "platform/stage/Stage.h"
 
 #include <QQmlComponent>
+#include <QQuickWindow>
 
 #ifdef Q_OS_LINUX
 #include <unistd.h>
@@ -30,28 +31,43 @@ WebView::WebView(Clip& owner)
 void WebView::open(const QRectF& viewport, const QUrl& address)
 {
     close();
+    m_view = Stage::instance().addChild(std::make_unique<Clip>());
+    m_view->setName("webView");
+    m_view->setPosition(viewport.topLeft());
+    m_view->setSize(viewport.size());
+    m_view->setNativeInput(true);
+
+    // Starting the browser engine holds everything up, so the screen first shows that the tap has been taken.
+    connect(m_view->window(), &QQuickWindow::frameSwapped, m_view,
+            whileLive(m_view, [this, address] { load(address); }),
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    m_view->window()->update();
+}
+
+void WebView::close()
+{
+    if (m_view)
+        m_view->remove();
+    m_view.clear();
+}
+
+void WebView::load(const QUrl& address)
+{
     prepareBrowserEngine();
-
-    QVariantMap cookies;
-    for (const QNetworkCookie& cookie : Http::cookiesFor(address))
-        cookies.insert(cookie.name(), QString(cookie.value()));
-
     // Not through the library, for which a layout that cannot be built is fatal: a system may lack a web
     // view.
     QQmlComponent layout(&Stage::instance().engine(), QUrl("qrc:/Phonics/Platform/web/WebPage.qml"));
     if (!layout.isReady())
         return qWarning("There is no web view: %s", qPrintable(layout.errorString()));
-    std::unique_ptr<Clip> view(qobject_cast<Clip*>(layout.createWithInitialProperties(
-        {{"address", address}, {"host", address.host()}, {"cookies", cookies}, {"viewport", viewport}})));
-    connect(view.get(), SIGNAL(loaded()), this, SIGNAL(loaded()));
-    m_view = Stage::instance().addChild(std::move(view));
-}
 
-void WebView::close()
-{
-    if (!m_view)
-        return;
-    m_view->disconnect(this);
-    m_view->remove();
-    m_view.clear();
+    QVariantMap cookies;
+    for (const QNetworkCookie& cookie : Http::cookiesFor(address))
+        cookies.insert(cookie.name(), QString(cookie.value()));
+    QObject* page = layout.createWithInitialProperties({{"parent", QVariant::fromValue(m_view.get())},
+                                                        {"address", address},
+                                                        {"host", address.host()},
+                                                        {"cookies", cookies}});
+    page->setParent(m_view);
+    connect(page, SIGNAL(loaded()), this, SIGNAL(loaded()));
+    connect(m_view, &Clip::removed, page, [this, page] { page->disconnect(this); });
 }

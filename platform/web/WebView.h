@@ -14,6 +14,7 @@ class WebView : public QObject {
 public:
     /// The page leaves the stage when `owner` does.
     explicit WebView(Clip& owner);
+    ~WebView() override { close(); }
 
     /// Loads the page afresh into the viewport, which is in stage coordinates. The page gets the HTTP
     /// client's cookies for its address, and no others.
@@ -25,5 +26,7 @@ signals:
     void loaded();
 
 private:
+    void load(const QUrl& address);
+
     QPointer<Clip> m_view;
 };

@@ -84,9 +84,9 @@ private slots:
         AppDriver app;
         app.host.on(userReport, Reply::error(500));
         app.start().tap(handle);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.host.requests(userReport).isEmpty(), patience);
         const QQuickItem* browser = Stage::instance().child("webView")->childItems().first();
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !app.host.requests(userReport).isEmpty() && !browser->property("loading").toBool(), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(!browser->property("loading").toBool(), patience);
         QVERIFY(app.find("load_fr"));
         app.root().gotoAndStop(RootState::Packages);
         QVERIFY(nothingIsLeft(app));

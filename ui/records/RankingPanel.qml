@@ -23,7 +23,7 @@ RankingPanelBase {
         on: [2]
 
         Item {
-            x: 110; y: 52; width: 696; height: 442
+            x: 110; y: 60; width: 696; height: 434
 
             Card { anchors.fill: parent }
             Picture { x: 28; y: 12; name: "trophy"; size: 40 }
@@ -35,7 +35,7 @@ RankingPanelBase {
                 Caption {
                     required property var modelData
 
-                    x: modelData[1]; y: 55; width: 120; height: 22
+                    x: modelData[1]; y: 54; width: 120; height: 22
                     text: modelData[0]
                     size: 14
                     color: Theme.quietInk
@@ -44,7 +44,7 @@ RankingPanelBase {
             Repeater {
                 model: panel.rowCount
 
-                RankingRow { x: 28; y: 80 + index * 35 }
+                RankingRow { x: 28; y: 78 + index * 34 }
             }
         }
     }

@@ -9,5 +9,5 @@ Clip {
 
     Rectangle { anchors.fill: parent; color: Theme.white }
     Picture { x: 20; y: 11; name: "bar-chart"; size: 36 }
-    Caption { x: 66; y: 7; height: 44; text: "Class report"; size: 26 }
+    Caption { x: 66; y: 7; height: 44; text: "Reports"; size: 26 }
 }
