@@ -52,6 +52,7 @@ Item {
                             anchors { fill: parent; topMargin: 6; bottomMargin: 2 }
                             radius: 12
                             color: sheet.look.sun
+                            border { width: 3; color: sheet.look.blue }
                             visible: place.lit
                         }
                         Label {
@@ -59,7 +60,6 @@ Item {
                             anchors.centerIn: parent
                             size: sheet.page.size
                             font.bold: sheet.page.caption !== undefined
-                            color: place.lit ? sheet.look.blue : sheet.look.ink
                             marked: place.word.text
                         }
                     }
