@@ -1,25 +1,31 @@
 #include "lessons/pack/Bundle.h"
 
+#include "lessons/tools/Cache.h"
 #include "lessons/tools/Failure.h"
 #include "lessons/tools/Files.h"
 #include "lessons/tools/Program.h"
 
 #include <QTemporaryDir>
 
-QByteArray makeBundle(const QMap<QString, QByteArray>& files)
+QByteArray makeBundle(const QMap<QString, QByteArray>& files, const QString& cacheFile)
 {
-    const QTemporaryDir folder;
-    if (!folder.isValid())
-        throw Failure(QDir::tempPath(), folder.errorString());
-
-    QString list = "<RCC><qresource>";
-    for (const auto& [name, content] : files.asKeyValueRange()) {
-        Files::writeScratch(folder.filePath(name), content);
-        list += "<file>" + name.toHtmlEscaped() + "</file>";
-    }
-    Files::writeScratch(folder.filePath("movie.qrc"), (list + "</qresource></RCC>").toUtf8());
-
     // The first format holds no dates, so equal files give equal bytes.
-    return Program::run(PHONICS_RCC, {"--binary", "--format-version", "1", "--compress-algo", "zlib",
-                                      "--threshold", "30", folder.filePath("movie.qrc")});
+    const QStringList options{"--binary", "--format-version", "1", "--threshold", "30"};
+    QString list = "<RCC><qresource>";
+    for (const QString& name : files.keys()) {
+        list += QString("<file compression-algorithm='%1'>%2</file>")
+                    .arg(name.endsWith(".opus") ? "none" : "zlib", name.toHtmlEscaped());
+    }
+    list += "</qresource></RCC>";
+
+    return Cache::fetch(cacheFile, CacheKey() << QT_VERSION << options << list << files, [&] {
+        const QTemporaryDir folder;
+        if (!folder.isValid())
+            throw Failure(QDir::tempPath(), folder.errorString());
+        for (const auto& [name, content] : files.asKeyValueRange())
+            Files::writeScratch(folder.filePath(name), content);
+        const QString listFile = folder.filePath("movie.qrc");
+        Files::writeScratch(listFile, list.toUtf8());
+        return Program::run(PHONICS_RCC, options + QStringList(listFile));
+    });
 }

@@ -3,5 +3,6 @@
 #include <QMap>
 #include <QString>
 
-/// The files, by name, as a binary resource bundle. Throws a Failure.
-QByteArray makeBundle(const QMap<QString, QByteArray>& files);
+/// The files, by name, as a binary resource bundle, which the cache file keeps for the next time. Throws a
+/// Failure.
+QByteArray makeBundle(const QMap<QString, QByteArray>& files, const QString& cacheFile);

@@ -3,7 +3,6 @@
 #include "lessons/pack/Bundle.h"
 #include "lessons/pack/Catalogue.h"
 #include "lessons/pack/Movie.h"
-#include "lessons/tools/Cache.h"
 #include "lessons/tools/Failure.h"
 #include "lessons/tools/Files.h"
 #include "lessons/tools/Jobs.h"
@@ -85,10 +84,7 @@ Expansion packLessons(const QList<Lesson>& lessons, Assets& assets, const QDir& 
     std::vector<QByteArray> sealed(movies.size());
     Jobs::run("Bundling", movies.size(), [&](qsizetype index) {
         const Movie& movie = movies.at(index);
-        const QMap<QString, QByteArray> files = movie.files(tracks);
-        const QByteArray bundle =
-            Cache::fetch(work + "/movies/" + movie.path(), CacheKey() << QT_VERSION << files,
-                         [&] { return makeBundle(files); });
+        const QByteArray bundle = makeBundle(movie.files(tracks), work + "/movies/" + movie.path());
         sealed[index] = Envelope::seal(bundle, movieSize);
     });
 

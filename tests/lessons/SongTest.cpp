@@ -28,14 +28,14 @@ private slots:
     {
         QVERIFY(m_player.load("lesson/s1_song1.swf"));
         QCOMPARE(litWords(5s), QStringList());
-        QCOMPARE(litWords(5s).first(3), QStringList({"[c]", "[a]", "[t],"}));
+        QCOMPARE(litWords(5s).first(3), QStringList({"[c],", "[a],", "[t],"}));
 
         for (const QQuickItem* button : m_player.itemsWith("wanted")) {
             if (button->property("name") == "Hear it again")
                 m_player.tapItem(*button);
         }
         QCOMPARE(litWords(3500ms), QStringList());
-        QCOMPARE(litWords(7500ms).join(' '), "[c] [a] [t], it is a c[a]t. [h] [a] [t], it is a h[a]t.");
+        QCOMPARE(litWords(7500ms).join(' '), "[c], [a], [t], it is a c[a]t. [h], [a], [t], it is a h[a]t.");
         QCOMPARE(m_player.activity().property("step"), 0);
 
         m_player.listen();
