@@ -78,6 +78,9 @@ private slots:
         app.tap("lessonBack").advanceFrames(1);
         QCOMPARE(app.state(), RootState::Main);
         QCOMPARE(app.text("userpoint"), "499");
+        app.tap("uploadbutton");
+        QCOMPARE(app.host.lastRequest("uploadresult_teaching")["kxlessonids"],
+                 "4002401,4002402,4002406,4002403,4002404,4002407,4002408,4002405");
     }
 
     void courseEntriesSwitchTheMenuHostAndEndTheLesson()
@@ -104,6 +107,14 @@ private slots:
         QVERIFY(shows("main5", "silver"));
         app.tap("courseList/lessons");
         QVERIFY(shows("main", "lessons") && !app.find(carousel));
+    }
+
+    void theGuestsUserCardHidesNoCover()
+    {
+        AppDriver app;
+        app.start().tap("courseList/gold").advanceFrames(1);
+        const auto onStage = [](const Clip& clip) { return clip.mapRectToScene(clip.bounds()); };
+        QVERIFY(onStage(app.at(carousel)).right() <= onStage(app.at("cardUser2")).left());
     }
 
     void theSideBarSlidesItsControls()
