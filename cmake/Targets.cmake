@@ -43,6 +43,7 @@ function(phonics_add_test name)
         QT_QPA_PLATFORM=offscreen
         QT_QUICK_BACKEND=software
         LC_ALL=C.UTF-8
+        QTEST_FUNCTION_TIMEOUT=36000000 # CTest keeps the time.
         PHONICS_SOURCE_DIR=${PROJECT_SOURCE_DIR})
     if(NOT arg_SHARES)
         set(arg_SHARES 1)

@@ -172,7 +172,6 @@ int main(int argc, char* argv[])
     const QGuiApplication application(argc, argv);
     if (QCoreApplication::arguments().value(1) == "--victim")
         beVictim(QCoreApplication::arguments().value(2));
-    qputenv("QTEST_FUNCTION_TIMEOUT", "3600000");
     CrashTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -60,7 +60,7 @@ void Monkey::act()
     } else if (kind < 76) {
         // Time passes under the finger, and the screen may change there.
         const QPointF from = anyPoint();
-        m_app.pressAt(from).moveTo(from + QPointF(m_random.bounded(-200, 200), m_random.bounded(-60, 60)));
+        m_app.pressAt(from).moveTo(from + (anyPoint() - from) / 3);
         passTime();
         m_app.release();
     } else if (kind < 84) {

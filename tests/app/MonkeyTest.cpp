@@ -1,6 +1,5 @@
 #include "tests/app/Monkey.h"
 
-#include <QGuiApplication>
 #include <QTest>
 
 /// PHONICS_MONKEY_STEPS and PHONICS_MONKEY_SEED ask for a longer or another run.
@@ -28,14 +27,5 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    const QGuiApplication application(argc, argv);
-    // A long run is one test function, which Qt Test would otherwise end after five minutes.
-    qputenv("QTEST_FUNCTION_TIMEOUT", "36000000");
-    MonkeyTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_MAIN(MonkeyTest)
 #include "MonkeyTest.moc"

@@ -1,8 +1,12 @@
 #include "tests/support/VirtualScreen.h"
 
-VirtualScreen::VirtualScreen(const QString& size)
+#include <QFile>
+#include <QtEndian>
+
+VirtualScreen::VirtualScreen()
 {
-    m_server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", size + "x24"});
+    m_server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", "1024x552x24",
+                            "-fbdir", m_memory.path(), "-nocursor"});
     while (!m_server.canReadLine()) {
         if (!m_server.waitForReadyRead())
             qFatal("Xvfb did not start: %s", m_server.readAllStandardError().constData());
@@ -16,4 +20,20 @@ VirtualScreen::~VirtualScreen()
 {
     m_server.terminate();
     m_server.waitForFinished();
+}
+
+QImage VirtualScreen::picture() const
+{
+    // The server keeps its pixels in a window dump: a header of 32-bit fields, a colour table, then the rows.
+    enum Field { HeaderSize = 0, Width = 4, Height = 5, RowSize = 12, Colours = 19 };
+    constexpr int colourSize = 12;
+    QFile file(m_memory.filePath("Xvfb_screen0"));
+    file.open(QFile::ReadOnly);
+    const QByteArray dump = file.readAll();
+    const auto field = [&dump](Field index) {
+        return qFromBigEndian<qint32>(dump.constData() + index * sizeof(qint32));
+    };
+    const auto* rows =
+        reinterpret_cast<const uchar*>(dump.constData()) + field(HeaderSize) + field(Colours) * colourSize;
+    return QImage(rows, field(Width), field(Height), field(RowSize), QImage::Format_RGB32).copy();
 }
