@@ -6,6 +6,9 @@
 class MonkeyTest : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+
 private slots:
     void whateverIsDoneALessonCanStillBeReached()
     {

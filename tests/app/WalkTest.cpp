@@ -19,6 +19,9 @@ bool isLit(const Walk& walk, const QString& light)
 class WalkTest : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+
 private slots:
     void aMarkReachesAPupilOnAnotherDevice()
     {
