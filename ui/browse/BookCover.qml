@@ -55,6 +55,11 @@ BookCoverBase {
         // Past the edge the other side faces us; seen from behind it would read backwards.
         pose.rotationY: cover.turn > -90 ? cover.turn : cover.turn + 180
 
+        // A blank cover, until the picture lies over it.
+        Frame {
+            on: [1]
+            Rectangle { x: 6; y: 6; width: 398; height: 308; radius: 22; color: Theme.cream }
+        }
         Frame {
             on: [2]
 
