@@ -53,7 +53,9 @@ void Monkey::act()
 {
     m_app.pointer = chance(50) ? AppDriver::Pointer::Mouse : AppDriver::Pointer::Finger;
     const int kind = m_random.bounded(100);
-    if (kind < 58) {
+    if (kind < 3) {
+        followHabit();
+    } else if (kind < 58) {
         tapSomething();
     } else if (kind < 68) {
         m_app.tapAt(anyPoint());
@@ -79,18 +81,30 @@ void Monkey::tapSomething()
     m_app.tapAt(points.isEmpty() ? anyPoint() : anyOf(points));
 }
 
+void Monkey::followHabit()
+{
+    const QString user = "cardUser2/signin_text/";
+    const auto habit = anyOf<QStringList>({
+        {user + "but_signin", "cardLogin2/username", "cardLogin2/password", "cardLogin2/btnLogin"},
+        {user + "but_signup", "cardReg2/firstname", "cardReg2/lastname", "cardReg2/username",
+         "cardReg2/password", "cardReg2/butnext",
+         chance(50) ? "cardReg2/typechoose/chooseone" : "cardReg2/typechoose/choosetwo", "cardReg2/teacherid",
+         "cardReg2/btnReg"},
+        {"loginsignup", user + "btnSignout", user + "but_yes"},
+    });
+    for (const QString& path : habit) {
+        if (m_app.canTap(path))
+            m_app.tap(path).type("x");
+    }
+}
+
 void Monkey::pressKey()
 {
     if (chance(50))
-        m_app.key(anyOf<Qt::Key>({Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backspace, Qt::Key_Escape}));
+        m_app.key(anyOf<Qt::Key>(
+            {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backspace, Qt::Key_Escape, Qt::Key_Return}));
     else
         m_app.type(anyOf<QString>({"a", "Zoë 李", "'; --", "<i>%u|::", "7"}));
-    // Filling in a whole form by chance would take too long.
-    if (chance(25)) {
-        for (int field = 0; field < 4; ++field)
-            m_app.key(Qt::Key_Tab).type("x");
-        m_app.key(Qt::Key_Return);
-    }
 }
 
 void Monkey::passTime()
@@ -153,7 +167,15 @@ bool Monkey::reachLesson()
                             "btnBack",
                             "sidebar/activatesidebar",
                             "reportframe/frdrag"};
+    QList<QPointF> stays;
     for (int attempt = 0; attempt < 20; ++attempt) {
+        // Exit confirmations have no name, and may lie one on another.
+        for (const Clip* clip : m_app.root().childClips()) {
+            if (const Clip* stay = clip->child("cancel_but"))
+                stays.append(stay->mapToScene(stay->boundingRect().center()));
+        }
+        for (const QPointF stay : std::exchange(stays, {}))
+            m_app.tapAt(stay);
         const auto step =
             std::ranges::find_if(steps, [this](const QString& path) { return m_app.canTap(path); });
         if (step != steps.end())

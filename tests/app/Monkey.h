@@ -16,6 +16,8 @@ public:
 
 private:
     void tapSomething();
+    /// Tries a way through the account cards that is too long to be found by chance.
+    void followHabit();
     void pressKey();
     void passTime();
     void changeNetwork();
