@@ -18,7 +18,7 @@ QByteArray makeBundle(const QMap<QString, QByteArray>& files, const QString& cac
     }
     list += "</qresource></RCC>";
 
-    return Cache::fetch(cacheFile, CacheKey() << QT_VERSION << options << list << files, [&] {
+    const auto compile = [&] {
         const QTemporaryDir folder;
         if (!folder.isValid())
             throw Failure(QDir::tempPath(), folder.errorString());
@@ -27,5 +27,8 @@ QByteArray makeBundle(const QMap<QString, QByteArray>& files, const QString& cac
         const QString listFile = folder.filePath("movie.qrc");
         Files::writeScratch(listFile, list.toUtf8());
         return Program::run(PHONICS_RCC, options + QStringList(listFile));
-    });
+    };
+    if (cacheFile.isEmpty())
+        return compile();
+    return Cache::fetch(cacheFile, CacheKey() << QT_VERSION << options << list << files, compile);
 }
