@@ -74,8 +74,8 @@ private slots:
         StageDriver app;
         showView(app, "DragView");
         const auto& view = app.at<DragView>("view");
-        QPointingDevice* screen = QTest::createTouchDevice();
-        QTest::QTouchEventSequence touch = QTest::touchEvent(&app.window, screen, false);
+        const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+        QTest::QTouchEventSequence touch = QTest::touchEvent(&app.window, screen.get(), false);
 
         touch.press(0, {60, 60}).commit();
         touch.stationary(0).press(1, {70, 70}).commit();
