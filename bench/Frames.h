@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <functional>
 
@@ -14,6 +15,7 @@ inline void awaitFrame(
         if (shown())
             loop.quit();
     });
+    QTimer::singleShot(std::chrono::seconds(30), &loop, [] { qFatal("What was waited for never showed"); });
     window.update();
     loop.exec();
 }

@@ -1,7 +1,6 @@
 import QtQuick
 import Phonics.Account
 import Phonics.Browse
-import Phonics.Platform
 import Phonics.Records
 import Phonics.Theme
 
