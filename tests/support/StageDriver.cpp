@@ -38,6 +38,15 @@ StageDriver::StageDriver(QSize windowSize)
     QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
+StageDriver::~StageDriver()
+{
+    // The software renderer frees the textures of pictures that are gone only when it draws again.
+    m_stage.reset();
+    window.releaseResources();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window.grabWindow();
+}
+
 void StageDriver::createStage()
 {
     m_stage.emplace(window);

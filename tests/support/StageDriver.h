@@ -13,6 +13,7 @@ public:
     enum class Pointer { Mouse, Finger };
 
     explicit StageDriver(QSize windowSize = Stage::extent);
+    ~StageDriver();
 
     /// Shows a layout as the root; QtQuick and Phonics.Platform are imported for it.
     Clip& show(const QByteArray& layout);
