@@ -39,8 +39,7 @@ public:
 
     QString letterName(QChar letter, const QString& place);
 
-    /// Running speech, such as an instruction. Braces after a word give its phonemes: "Big A{ey}, live{l ih
-    /// v}."
+    /// Running speech, such as an instruction. Braces give a word's phonemes: "Big A{ey}."
     QString speech(const QString& text, const QString& place);
 
     /// The same as {sound, words: [{text}]}, split at spaces. Wherever that object stands in a lesson's data,

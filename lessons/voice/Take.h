@@ -10,8 +10,7 @@ struct SpokenWord {
     QStringList phonemes; ///< Empty to leave the pronunciation to the voice.
 };
 
-/// The music of a song, with a line for each line of its words. A pitch is a MIDI note number: 60 is middle
-/// C.
+/// The music of a song, line by line. A pitch is a MIDI note number: 60 is middle C.
 struct Tune {
     struct Note {
         int pitch;

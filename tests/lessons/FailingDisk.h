@@ -2,8 +2,7 @@
 
 #include <functional>
 
-/// Runs work in a child process whose disk gives out. Linking this replaces the C library's calls that change
-/// files.
+/// Runs work in a child process whose disk gives out, by replacing the C library's calls that change files.
 namespace FailingDisk {
 
 enum class Fault { Killed, DiskFull };
