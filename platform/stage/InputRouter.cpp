@@ -72,8 +72,7 @@ bool InputRouter::eventFilter(QObject*, QEvent* event)
         used = routeTouch(static_cast<QTouchEvent&>(*event));
         break;
     case QEvent::TouchCancel:
-        for (const int id : m_contacts.keys())
-            end(id, m_contacts.value(id).point, false);
+        cancelAll();
         break;
     case QEvent::Leave:
         if (!m_primary)
@@ -115,6 +114,9 @@ bool InputRouter::routeTouch(const QTouchEvent& event)
 {
     if (event.deviceType() != QInputDevice::DeviceType::TouchScreen)
         return true;
+    // Nothing else is down now, and a lifting that was never reported would keep every finger from clicking.
+    if (event.type() == QEvent::TouchBegin)
+        cancelAll();
     const bool wasNative = hasNativeContact();
     for (const QEventPoint& finger : event.points()) {
         const QPointF point = m_stage.mapFromScene(finger.position());
@@ -148,6 +150,9 @@ void InputRouter::begin(int id, QPointF point)
 {
     // A release that never arrived must not leave its clip pressed.
     end(id, point, false);
+    // The thumb that holds a tablet often rests beside the stage, and must not count as the first finger.
+    if (!m_stage.contains(point))
+        return;
 
     Clip* target = clipAt(point);
     const Lineage lineage = target->lineage();
@@ -201,6 +206,12 @@ void InputRouter::end(int id, QPointF point, bool mayClick)
     if (id != mouseId)
         hover({}, point);
     dropUnreachableFocus();
+}
+
+void InputRouter::cancelAll()
+{
+    for (const int id : m_contacts.keys())
+        end(id, m_contacts.value(id).point, false);
 }
 
 void InputRouter::hover(const Lineage& over, QPointF point)

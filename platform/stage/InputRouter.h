@@ -45,6 +45,7 @@ private:
     void begin(int id, QPointF point);
     void move(int id, QPointF point);
     void end(int id, QPointF point, bool mayClick);
+    void cancelAll();
     void hover(const Lineage& over, QPointF point);
     bool hasNativeContact() const;
 

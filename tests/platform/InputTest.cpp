@@ -104,6 +104,38 @@ private slots:
         QCOMPARE(root.property("taps"), "aa");
     }
 
+    void strayFingersLeaveTheStageUsable()
+    {
+        m_app->window.resize(1024, 768);
+        Clip& root = m_app->show(R"(Clip { id: root; property int taps
+            Clip { name: "plain"; width: 100; height: 100 }
+            Clip { x: 100; width: 100; height: 100; nativeInput: true; MouseArea { anchors.fill: parent; onClicked: ++root.taps } } })");
+        note("plain", Input::Click, "click");
+        const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+        const auto touch = [&] { return QTest::touchEvent(&m_app->window, screen.get()); };
+        const QPoint border(500, 20), plain(50, 150), native(150, 150);
+
+        // The thumb that holds the tablet rests beside the stage.
+        touch().press(0, border);
+        for (const QPoint point : {plain, native}) {
+            touch().stationary(0).press(1, point);
+            touch().stationary(0).release(1, point);
+        }
+        touch().release(0, border);
+        QCOMPARE(m_seen.size(), 1);
+        QCOMPARE(root.property("taps"), 1);
+
+        // Neither a cancelled touch nor one whose lifting was never reported clicks, or blocks the next.
+        touch().press(2, plain);
+        QTouchEvent cancel(QEvent::TouchCancel, screen.get());
+        QCoreApplication::sendEvent(&m_app->window, &cancel);
+        QVERIFY(!m_app->at("plain").isPressed());
+        touch().press(3, plain);
+        touch().press(4, plain);
+        touch().release(4, plain);
+        QCOMPARE(m_seen.size(), 2);
+    }
+
 private:
     void note(const QString& path, Input type, const QString& word)
     {
