@@ -64,6 +64,13 @@ struct LoginScene::Form {
     const char* cancelKey;
 };
 
+const LoginScene::Form LoginScene::forms[]{
+    {Card::Registration, "btnReg", "OnBtnRegClick", "onRegBtnClick", "regBtn_but", 4, "onRegCancelBtnClick",
+     "regCancel_but"},
+    {Card::SignIn, "btnLogin", "OnBtnLoginClick", "onLoginClick", "loginBtn_but", 3, "onLoginCancelClick",
+     "logincancelBtn_but"},
+};
+
 void LoginScene::init()
 {
     myCustomKeyboard = addChild(Library::create("Start/Keyboard", {{"name", "myCustomKeyboard"}}));
@@ -111,12 +118,7 @@ void LoginScene::loadUser()
 
 void LoginScene::initBtn()
 {
-    static constexpr std::array<Form, 2> forms{{
-        {Card::Registration, "btnReg", "OnBtnRegClick", "onRegBtnClick", "regBtn_but", 4,
-         "onRegCancelBtnClick", "regCancel_but"},
-        {Card::SignIn, "btnLogin", "OnBtnLoginClick", "onLoginClick", "loginBtn_but", 3, "onLoginCancelClick",
-         "logincancelBtn_but"},
-    }};
+    initBtn2();
     for (const Form& form : forms)
         wireForm(form);
     cardClip(Card::User).child("card")->on(Input::Click, "onLoginAction", [this] { onLoginAction(); });
@@ -133,11 +135,23 @@ void LoginScene::initBtn()
     startTimer();
 }
 
+void LoginScene::initBtn2()
+{
+    for (const Form& form : forms) {
+        root().child(form.button)->on(Input::Click, form.openHandler, [this, &form] {
+            switchAnim(cardStatus == form.card ? Card::User : form.card);
+        });
+    }
+}
+
+void LoginScene::initBtn_remove()
+{
+    for (const Form& form : forms)
+        root().child(form.button)->off(Input::Click, form.openHandler);
+}
+
 void LoginScene::wireForm(const Form& form)
 {
-    root().child(form.button)->on(Input::Click, form.openHandler, [this, &form] {
-        switchAnim(cardStatus == form.card ? Card::User : form.card);
-    });
     Clip& card = cardClip(form.card);
     card.child(form.button)->on(Input::Click, form.submitHandler, [this, &form, &card] {
         Config::menuButtonClick = form.submitKey;
@@ -208,11 +222,13 @@ void LoginScene::onLoginAction()
 void LoginScene::switchAnim(Card front)
 {
     placeKeyboard(keyboardParked);
+    initBtn_remove();
     // Of the two cards that change places, the one that leaves goes to the form's side.
     const Card form = cardStatus == Card::User ? front : cardStatus;
     cardClip(cardStatus).setPosition(form == Card::Registration ? parkedLeft : parkedRight);
     cardClip(front).setPosition(front == Card::User ? userCardPlace : formPlace);
     cardStatus = front;
+    initBtn2();
 }
 
 void LoginScene::placeKeyboard(qreal y)

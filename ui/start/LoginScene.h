@@ -25,6 +25,9 @@ private:
 
     void loadUser();
     void initBtn();
+    /// Attaches the handlers of the two buttons that change the cards, and detaches them.
+    void initBtn2();
+    static void initBtn_remove();
     void wireForm(const Form& form);
     void startTimer();
     void onLoginAction();
@@ -32,6 +35,8 @@ private:
     void switchAnim(Card front);
     void placeKeyboard(qreal y);
     static Clip& cardClip(Card card);
+
+    static const Form forms[2];
 
     bool userlog = false;
     Card cardStatus = Card::User;
