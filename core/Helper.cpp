@@ -49,6 +49,9 @@ QVariantList roundedPicks(QVariantList& pool, int count, bool logged = false)
 
 QVariantList wholeNumbers(double lowest, double highest)
 {
+    // A movie that passes an undefined value must not fill the memory.
+    if (!std::isfinite(highest - lowest))
+        return {};
     QVariantList numbers;
     for (auto number = qint64(lowest); double(number) <= highest; ++number)
         numbers.append(number);

@@ -82,8 +82,9 @@ CourseController::Position CourseController::GetMaxBookAndLesson(qint64 courseId
         ofCurrentUser(courseId));
     if (!latest)
         return {};
+    const QString last = latest->value("title").toString().right(1);
     return {latest->value("bookid").toLongLong(), latest->value("lessonid").toLongLong(),
-            Wire::toNumber(latest->value("title").toString().right(1))};
+            last.isEmpty() || last[0].isDigit() ? Wire::toNumber(last) : qQNaN()};
 }
 
 CourseModel CourseController::fillModel(const Sqlite::Row& row, Sqlite& db)

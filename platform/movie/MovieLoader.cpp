@@ -8,6 +8,24 @@
 #include <QQmlEngine>
 #include <QResource>
 
+namespace {
+
+/// Keeps the handlers within `object` from running again.
+void silence(QObject& object)
+{
+    if (object.blockSignals(true))
+        return;
+    for (QObject* child : object.children())
+        silence(*child);
+    // What a repeater builds has no parent but its visual one.
+    if (const auto* item = qobject_cast<QQuickItem*>(&object)) {
+        for (QQuickItem* inner : item->childItems())
+            silence(*inner);
+    }
+}
+
+} // namespace
+
 /// A movie's bundle while it is registered with the resource system, which reads it in place.
 class MountedMovie : public QObject {
 public:
@@ -42,8 +60,11 @@ public:
     void unload()
     {
         m_unloaded = true;
-        if (m_clip)
+        if (m_clip) {
+            // Otherwise it could answer its own end, or that of its sound, by starting another movie.
+            silence(*m_clip);
             m_clip->remove();
+        }
         if (!m_loading)
             deleteLater();
     }

@@ -10,12 +10,11 @@ namespace {
 /// The items inside `item`, without those that only await deletion.
 QList<QQuickItem*> liveItems(const QQuickItem& item)
 {
-    if (const auto* frame = qobject_cast<const Frame*>(&item))
-        return frame->placed() ? QList{frame->placed()} : QList<QQuickItem*>();
-    QList<QQuickItem*> items = item.childItems();
+    const auto* frame = qobject_cast<const Frame*>(&item);
+    QList<QQuickItem*> items = frame ? QList{frame->placed()} : item.childItems();
     items.removeIf([](QQuickItem* inner) {
         const auto* clip = qobject_cast<Clip*>(inner);
-        return clip && clip->isRemoved();
+        return !inner || (clip && clip->isRemoved());
     });
     return items;
 }
@@ -226,7 +225,7 @@ void Clip::enterFrame(int frame)
 void Clip::tick()
 {
     if (m_playing)
-        gotoAndPlay(m_frame % m_totalFrames + 1);
+        gotoAndPlay(m_frame < m_totalFrames ? m_frame + 1 : 1);
     m_listeners.call({Input::EnterFrame, this});
     updateTicker();
 }

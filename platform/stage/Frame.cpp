@@ -3,6 +3,7 @@
 #include "platform/stage/Clip.h"
 
 #include <QQmlContext>
+#include <QQmlInfo>
 
 #include <algorithm>
 
@@ -24,11 +25,15 @@ void Frame::build()
     bindableWidth().setBinding(parentItem()->bindableWidth().makeBinding());
     bindableHeight().setBinding(parentItem()->bindableHeight().makeBinding());
 
-    QObject* object = m_component->beginCreate(m_component->creationContext());
+    QObject* object = m_component ? m_component->beginCreate(m_component->creationContext()) : nullptr;
     m_placed = qobject_cast<QQuickItem*>(object);
+    // Movies have frames too, and their mistakes must not end the app.
     if (!m_placed)
-        qFatal("A frame's child cannot be built: %s", qPrintable(m_component->errorString()));
-    m_placed->setParent(this);
-    m_placed->setParentItem(this);
+        qmlWarning(this) << "A frame needs one item as its child";
+    if (!object)
+        return;
+    object->setParent(this);
+    if (m_placed)
+        m_placed->setParentItem(this);
     m_component->completeCreate();
 }

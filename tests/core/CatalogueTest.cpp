@@ -22,7 +22,7 @@ private slots:
                      "2), (2, 50, 1, 1, 1), (3, 50, 0, 1, 0), (4, 50, 1, 0, 0)",
                      "INSERT INTO TeachingBook (id, courseid, sortno) VALUES (10, 1, 2), (11, 1, 1)",
                      "INSERT INTO TeachingSyllabus (id, bookid, title) VALUES (20, 10, 'Unit 12'), (21, 11, "
-                     "'Review')",
+                     "'Review ')",
                      "INSERT INTO kx_lesson (id, lesson_file, code, plevel) VALUES (101, 'a.swf', 'A', 1), "
                      "(102, 'b.swf', 'B', 2)",
                      "INSERT INTO TeachingLesson (id, syllabusid, type, label, sortno, status, kxLessonID) "

@@ -146,6 +146,31 @@ private slots:
         QCOMPARE(app.rows("SELECT id FROM ResultRecord"), {});
     }
 
+    void aMovieThatIsClosedHasNoLastWord()
+    {
+        AppDriver app;
+        app.installMovies({{lessonPath, AppDriver::movie(R"(Item {
+            function next() { Stage.root.reload_func("next") }
+            Repeater { model: 1; Item { Sound { source: "zoom2.opus"; Component.onCompleted: play(); onPlayingChanged: if (!playing) next() } } }
+            onVisibleChanged: if (!visible) next()
+            Component.onDestruction: next() })")},
+                           {"next", AppDriver::movie("Item {}")}});
+        launch(app.startAs(student));
+        app.tap("closeMC/close_btn").advance(1s);
+        QVERIFY(!app.find("movie") && !app.canTap("closeMC/close_btn"));
+        QCOMPARE(app.rows("SELECT process, sub_point FROM ResultRecord, UserInfo"), {"a_listening_a|1"});
+    }
+
+    void aMovieMayCloseItselfAsItComesOnScreen()
+    {
+        AppDriver app;
+        app.installMovies({{lessonPath, AppDriver::movie(R"(Item {
+            Window.onWindowChanged: Stage.root.child("menuMC/scrollMenu").close_func() })")}});
+        launch(app.start());
+        QVERIFY(!app.find("movie") && !app.canTap("closeMC/close_btn"));
+        QCOMPARE(app.rows("SELECT sub_point FROM UserInfo"), {"NULL"});
+    }
+
     void aMovieReachesTheAppsOperationsAndSurvivesItsOwnErrors()
     {
         AppDriver app;
@@ -154,6 +179,7 @@ private slots:
         app.installMovies({{lessonPath, AppDriver::movie(R"(Text { id: report
             Sqlite { id: db }
             UserServer { id: server }
+            Clip { totalFrames: 0; playing: true; Frame { on: [1] } Frame { on: [1]; QtObject {} } }
             Component.onCompleted: {
                 server.addUserPoint100()
                 db.ExecuteSql('INSERT INTO UserResult (username, bookid) VALUES (:name, :book)',
@@ -161,9 +187,11 @@ private slots:
                 const row = db.SelectArray('SELECT username, bookid FROM UserResult')[0]
                 text = [row.username, row.bookid, db.SelectArray('SELECT * FROM class') === null].join()
                 server.firsttimelaunch('movie', state => report.text += state)
+                Helper.getRandomArray(report.misspelt, 1 / 0, 1)
                 noSuchFunction()
             } })")}});
         launch(app.start());
+        app.advanceFrames(2);
         QCOMPARE(app.texts("movie"), {"linux,4,true7"});
         QCOMPARE(app.text("userpoint"), "1099");
     }

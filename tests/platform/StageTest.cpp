@@ -60,6 +60,9 @@ private slots:
         app.settle();
         QVERIFY(!one && !both && app.find("one") && added);
         QCOMPARE(app.find("kept"), kept);
+
+        root.removeChild("one");
+        QVERIFY(!app.find("one"));
     }
 
     void timersAndCallbacksEndWithTheirClip()

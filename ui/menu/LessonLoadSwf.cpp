@@ -95,15 +95,19 @@ void LessonLoadSwf::onCompleteEvent(std::unique_ptr<Clip> movie, QSize stageSize
     movie->setName("movie");
     movie->setClip(true);
     movie->setX(firstLeft);
-    mLesson = mRoot.addChild(std::move(movie));
+    // Coming on screen runs the movie's code, which may close it or have this player replaced.
+    Clip* shown = mRoot.addChild(std::move(movie));
+    if (shown->isRemoved())
+        return;
+    mLesson = shown;
     moveCloseControl(mRoot, closeControlPlace);
     mOnComplete(*this);
 }
 
 void LessonLoadSwf::dispose()
 {
-    if (const QPointer movie = std::exchange(mLesson, nullptr))
-        moveCloseControl(*movie->parentClip(), parkedPlace);
+    if (std::exchange(mLesson, nullptr))
+        moveCloseControl(Clip::root(), parkedPlace);
     mLoad.reset();
     Sound::stopAll();
 }

@@ -25,13 +25,13 @@ public:
 
     /// For a playing movie: replaces it with the movie at that path.
     Q_INVOKABLE static void reload_func(const QString& path);
-    static void close_func();
+    Q_INVOKABLE static void close_func();
     /// Writes a play record, unless the guest is playing.
     Q_INVOKABLE static void sendresult(const QString& stageName, int timeUse, const QString& recordName);
 
     /// Takes the refresh button off the screen, and brings it back.
-    static void MoveAway();
-    static void MoveBack();
+    Q_INVOKABLE static void MoveAway();
+    Q_INVOKABLE static void MoveBack();
 
 protected:
     void init() override;
