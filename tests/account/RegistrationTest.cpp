@@ -173,6 +173,20 @@ private slots:
         QVERIFY(app.canTap(reg + "addclassbut"));
     }
 
+    void aLateLinkAnswerEndsOnlyItsOwnPage()
+    {
+        AccountDriver& app = *m_app;
+        app.registerStudent();
+        search(found({{3, "Only"}}));
+        app.host.hold("updatestudentclass");
+        app.host.on("updatestudentclass", Reply::state(1));
+        app.tap(reg + "btnsubmit").tap(reg + "btnskip");
+        app.registerTeacher();
+        app.host.release();
+        app.settle();
+        QVERIFY(app.canTap(reg + "addclassbut"));
+    }
+
     void aUserStoredByRegisteringIsWelcomedAtSignIn()
     {
         AccountDriver& app = *m_app;

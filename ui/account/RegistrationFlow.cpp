@@ -133,6 +133,7 @@ void RegistrationFlow::showOutcome(int state, const QString& email, const std::o
     userCard.turn("loginjack", BadgeFace::Registered);
     userCard.setText("card/txtname", {});
     userCard.setText("afterregistertxt", closingText);
+    ++m_lastPage;
     if (teacherId)
         m_scene.classes.initBtn_addclass(email, *teacherId);
     else
@@ -141,14 +142,15 @@ void RegistrationFlow::showOutcome(int state, const QString& email, const std::o
 
 void RegistrationFlow::finish()
 {
+    ++m_lastPage;
     m_scene.leave(card());
     m_scene.userCard().setText("afterregistertxt", closingText);
 }
 
 UserServer::Callback RegistrationFlow::finishOnSuccess()
 {
-    return whileLive(&m_scene, [this](int state) {
-        if (state != ServiceState::Success)
+    return whileLive(&m_scene, [this, page = m_lastPage](int state) {
+        if (state != ServiceState::Success || page != m_lastPage)
             return;
         finish();
         card().gotoAndStop(RegistrationFace::Details);

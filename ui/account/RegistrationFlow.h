@@ -14,7 +14,7 @@ public:
     void wireQuestionMark();
     /// Ends the last page, the teacher's or the student's, on the user card.
     void finish();
-    /// The callback for that page's request.
+    /// The callback for that page's request: it ends the page only while that page is up.
     UserServer::Callback finishOnSuccess();
 
     void OnsignupClick();
@@ -34,4 +34,6 @@ private:
     QString m_teacherIdTxt;
     /// Unset until the opt-in has been touched.
     std::optional<QString> m_statusok;
+    /// Counts the last pages shown and ended, so that a late answer can tell whether its page is still up.
+    int m_lastPage = 0;
 };
