@@ -83,6 +83,9 @@ Settings Settings::parse(std::span<const std::string_view> arguments)
     require(settings.certificate.empty() == settings.key.empty(), "--tls-cert and --tls-key go together");
     require(isUnsetOrHasScheme(settings.publicUrl, "http"),
             "--public-url must start with http:// or https://");
+    // Mailed links must lead somewhere: an address that stands for every interface is no place to go.
+    require(!settings.publicUrl.empty() || (settings.listen != "0.0.0.0" && settings.listen != "::"),
+            "--listen " + settings.listen + " needs --public-url, the address that mailed links name");
     require(isUnsetOrHasScheme(settings.smtpUrl, "smtp"), "--smtp-url must start with smtp:// or smtps://");
     require(settings.smtpUrl.find('@') == std::string::npos,
             "--smtp-url must not hold a user or a password: use --smtp-user and PHONICS_SMTP_PASSWORD");

@@ -19,6 +19,7 @@ private slots:
         QTest::newRow("unknown") << "--colour red" << 2 << "unknown argument '--colour'";
         QTest::newRow("no value") << "--listen" << 2 << "--listen needs a value";
         QTest::newRow("no port") << "--port=70000" << 2 << "--port must be";
+        QTest::newRow("links to nowhere") << "--listen 0.0.0.0" << 2 << "needs --public-url";
         QTest::newRow("half of TLS") << "--tls-key key.pem" << 2 << "go together";
         QTest::newRow("password in view")
             << "--smtp-url smtp://me:secret@mail.example" << 2 << "must not hold";
