@@ -50,10 +50,9 @@ void nameLights(Module& module, qsizetype count)
 Module letterModule(const Section& section, int index)
 {
     static constexpr std::array pictures{
-        "red-apple", "bear",        "cat",      "dog",    "egg",  "fish",       "goat",
-        "house",     "lady-beetle", "jeans",    "key",    "lion", "monkey",     "nose",
-        "octopus",   "pig",         "princess", "rabbit", "sun",  "tiger-face", "umbrella",
-        "violin",    "watermelon",  "fox",      "yo-yo",  "zebra"};
+        "red-apple", "bear",       "cat",      "dog",    "egg",        "fish",    "goat",  "house", "igloo",
+        "jeans",     "key",        "lion",     "monkey", "nose",       "octopus", "pig",   "queen", "rabbit",
+        "sun",       "tiger-face", "umbrella", "violin", "watermelon", "fox",     "yo-yo", "zebra"};
 
     const QString letter(QChar('A' + index));
     const int group = std::min(index / 5, 4) + 1;

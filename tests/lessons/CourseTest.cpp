@@ -192,7 +192,7 @@ private slots:
         row("words.txt", "h.a.t ", "c.a.t ", "is already at");
         row("words.txt", "| red-apple", "", "\"apple\" needs a picture");
         row("words.txt", "red-apple", "blue-apple", "no picture \"blue-apple\"");
-        row("letters.txt", "insect igloo", "insect ice", "\"ice\" does not have the sound of I");
+        row("letters.txt", "igloo ink", "igloo ice", "\"ice\" does not have the sound of I");
         row("letters.txt", "tip: Open", "top: Open", "expected one of");
         row("letters.txt", "38,0 0,100", "38,0,0 100", "neither a point nor an arc");
         row("books.txt", "sound: a | cat", "sound: a | cake", "\"cake\" has none of \"a\"");

@@ -190,7 +190,7 @@ void WordRounds::pickBySound(Draft& draft, const Spelling& spelling, const Words
                                   {"says", QJsonArray{sound, face["sound"]}}}));
     }
     Faces wrong;
-    for (const Word* word : lacking(draft, spelling, draft.shuffled(others), wrongChoices))
+    for (const Word* word : lacking(draft, spelling, draft.shuffled(others), wrongChoices, right))
         wrong.append(script.wordFace(*word));
 
     const bool starting =
@@ -200,10 +200,11 @@ void WordRounds::pickBySound(Draft& draft, const Spelling& spelling, const Words
     draft.addPick(instruction, {sound}, script.tileFace(spelling), having, wrong, true);
 }
 
-Words WordRounds::lacking(Draft& draft, const Spelling& spelling, const Words& others, qsizetype count)
+Words WordRounds::lacking(Draft& draft, const Spelling& spelling, const Words& others, qsizetype count,
+                          const Words& beside)
 {
     Words free = others;
     free.removeIf(
         [&](const Word* word) { return Fairness::mayHave(draft.script().course(), *word, spelling); });
-    return draft.unlike({}, free, count);
+    return draft.unlike(beside, free, count);
 }

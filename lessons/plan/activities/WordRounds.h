@@ -27,7 +27,9 @@ void match(Draft& draft, const Words& words);
 /// Pick the pictures of the `right` words, which have the spelling's sound.
 void pickBySound(Draft& draft, const Spelling& spelling, const Words& right, const Words& others);
 
-/// The first `count` of the others in which nobody would hear the spelling's sound.
-Words lacking(Draft& draft, const Spelling& spelling, const Words& others, qsizetype count);
+/// The first `count` of the others in which nobody would hear the spelling's sound, and that nobody would
+/// take for one of the words `beside`.
+Words lacking(Draft& draft, const Spelling& spelling, const Words& others, qsizetype count,
+              const Words& beside = {});
 
 } // namespace WordRounds
