@@ -45,6 +45,10 @@ private slots:
         QCOMPARE(app.message(reg + "TeacherIDError"), "Required");
         QCOMPARE(app.message(reg + "ChooseError"), "");
         QVERIFY(app.host.requests().isEmpty());
+
+        // Coming back to the details by the name button rather than by Back keeps what was typed.
+        app.fill(reg + "teacherid", "zoe").tap("loginsignup").tap(reg + "butnext");
+        QCOMPARE(app.text(reg + "teacherid"), "zoe");
     }
 
     void entriesSurviveBackAFailureAndATakenEmail()

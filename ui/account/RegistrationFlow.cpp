@@ -62,7 +62,8 @@ void RegistrationFlow::RegNext()
     card().gotoAndStop(RegistrationFace::Type);
     card().onPress("btnCancel2", "onRegCancelBtnClick2", [this] { onRegCancelBtnClick2(); });
     wireQuestionMark();
-    card().setText("teacherid", m_teacherIdTxt);
+    if (m_teacherIdTxt)
+        card().setText("teacherid", *m_teacherIdTxt);
     card().turn("typechoose", m_chooseType);
 }
 

@@ -31,7 +31,8 @@ private:
 
     // The type page as it was left for the details. Those, and the opt-in, stay in the card itself.
     TypeFace m_chooseType = TypeFace::None;
-    QString m_teacherIdTxt;
+    /// Unset until Back has stored one, so that a teacher ID typed before stays.
+    std::optional<QString> m_teacherIdTxt;
     /// Unset until the opt-in has been touched.
     std::optional<QString> m_statusok;
     /// Counts the last pages shown and ended, so that a late answer can tell whether its page is still up.
