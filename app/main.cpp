@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQuickWindow>
+#include <QScreen>
 
 int main(int argc, char* argv[])
 {
@@ -36,9 +37,12 @@ int main(int argc, char* argv[])
     Stage stage(window);
     const Http http;
     DorvTeachingApp::show();
-    if (settings.fullscreen)
+    if (settings.fullscreen) {
+        // Without a window manager nobody honours the request, so the window takes the screen's size itself.
+        window.setGeometry(window.screen()->geometry());
         window.showFullScreen();
-    else
+    } else {
         window.show();
+    }
     return QGuiApplication::exec();
 }
