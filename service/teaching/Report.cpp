@@ -67,18 +67,21 @@ Html moduleItem(const ModuleKey& module, const Progress& progress)
 Html lessonsDone(const ClassProgress& sections)
 {
     Html lists;
-    Number total = 0;
+    Number finished = 0, lessons = 0;
     for (const auto& [section, modules] : sections) {
         Html items;
         for (const auto& [module, progress] : modules) {
             items += moduleItem(module, progress);
-            total += progress.lessons;
+            finished += progress.isFinished ? 1 : 0;
+            lessons += progress.lessons;
         }
         lists += Html(R"(<p class="quiet">{}</p><ul>{}</ul>)", sectionName(section), items);
     }
     if (sections.empty())
         lists = Html(R"(<p class="quiet">Tap the light beside a lesson to mark it done.</p>)");
-    return Html("<h3>Lessons done: {}</h3>{}", total, lists);
+    // A letter or a module marked done as a whole is counted apart from the lessons marked one by one.
+    return Html("<h3>Marked done: {} and {}</h3>{}", counted(finished, "module"), counted(lessons, "lesson"),
+                lists);
 }
 
 Html pupilTable(Connection& db, Id classId)

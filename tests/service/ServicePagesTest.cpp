@@ -90,10 +90,11 @@ private slots:
         QCOMPARE(wordsOf(report),
                  "Class report Ann Lee · Teacher ID: ann "
                  "Owls 1 pupil Lessons played Different lessons Zoë O&#39;Neil 李 3 2 "
-                 "Lessons done: 3 Bronze A ✓ Letter A · 2 lessons Gold B ✓ Module 9 Module 10 · 1 lesson "
+                 "Marked done: 2 modules and 3 lessons Bronze A ✓ Letter A · 2 lessons Gold B ✓ Module 9 "
+                 "Module 10 · 1 lesson "
                  "Bees 2 pupils Lessons played Different lessons "
                  "&#60;script&#62;alert(&#34;{}&#34;)&#60;/script&#62; &#38; 0 0 Ben Ode 0 0 "
-                 "Lessons done: 0 Tap the light beside a lesson to mark it done. "
+                 "Marked done: 0 modules and 0 lessons Tap the light beside a lesson to mark it done. "
                  "A pupil's lessons are counted once the pupil has opened the ranking.");
         QCOMPARE(ann.get(OwnReport).body, report.body);
 
