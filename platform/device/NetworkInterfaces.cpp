@@ -8,8 +8,10 @@ namespace {
 
 QList<NetworkInterface> systemInterfaces()
 {
+    // Loopback comes first on most systems, and it is alike on every device: the device key and the listing
+    // take it last, so that the key tells devices apart.
     QList<QNetworkInterface> found = QNetworkInterface::allInterfaces();
-    std::ranges::stable_partition(found, [](const QNetworkInterface& one) {
+    std::stable_partition(found.begin(), found.end(), [](const QNetworkInterface& one) {
         return !one.flags().testFlag(QNetworkInterface::IsLoopBack);
     });
 
