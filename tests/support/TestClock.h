@@ -15,6 +15,7 @@ public:
     void advance(Clock::Duration span, const std::function<void()>& afterStep);
 
 private:
+    using QAnimationDriver::advance;
     qint64 elapsed() const override;
 
     Clock::Duration m_started{};

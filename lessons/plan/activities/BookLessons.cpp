@@ -94,7 +94,8 @@ void planSounds(Draft& draft, const Book& book, Deck&)
         words.removeIf([&](const Word* w) {
             return !book.known.decodes(*w) || w->spellings.size() < 2 || w->spellings.size() > longest;
         });
-        std::ranges::stable_partition(words, [](const Word* word) { return !word->picture.isEmpty(); });
+        std::stable_partition(words.begin(), words.end(),
+                              [](const Word* word) { return !word->picture.isEmpty(); });
         const bool main = &group == &book.sounds.first();
         if (main && words.size() < 2)
             draft.failForWantOf("words that the child can blend");

@@ -89,7 +89,7 @@ Faces Draft::disordered(const Faces& faces)
 {
     Faces mixed = shuffled(faces);
     if (mixed == faces)
-        std::ranges::rotate(mixed, mixed.begin() + 1);
+        std::rotate(mixed.begin(), mixed.begin() + 1, mixed.end());
     return mixed;
 }
 

@@ -37,7 +37,7 @@ Words firstWords(Draft& draft, const QList<Letter>& letters, qsizetype count)
     const Knowledge known = course.taughtBy(*letters.first().module);
     Words words;
     for (const auto& [text, word] : course.words()) {
-        const auto inWord = [&word](const Letter& letter) {
+        const auto inWord = [&word = word](const Letter& letter) {
             return word.spellings.contains(letter.spelling);
         };
         if (!word.picture.isEmpty() && word.spellings.size() == longest && known.decodes(word)
@@ -46,7 +46,8 @@ Words firstWords(Draft& draft, const QList<Letter>& letters, qsizetype count)
     }
     // A picture that goes by other names too is the harder one to spell from.
     words = draft.shuffled(words);
-    std::ranges::stable_partition(words, [](const Word* word) { return word->otherNames.isEmpty(); });
+    std::stable_partition(words.begin(), words.end(),
+                          [](const Word* word) { return word->otherNames.isEmpty(); });
     return words.mid(0, count);
 }
 

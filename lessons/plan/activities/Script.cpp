@@ -28,8 +28,11 @@ QString marked(const Word& word, qsizetype first, qsizetype count)
 
 qsizetype findPattern(const Word& word, const Pattern& pattern)
 {
-    const auto found = std::ranges::search(word.spellings, pattern);
-    return found.empty() ? -1 : found.begin() - word.spellings.begin();
+    if (pattern.isEmpty())
+        return -1;
+    const auto found =
+        std::search(word.spellings.begin(), word.spellings.end(), pattern.begin(), pattern.end());
+    return found == word.spellings.end() ? -1 : found - word.spellings.begin();
 }
 
 Script::Script(const Course& course, Assets& assets)
