@@ -1,6 +1,7 @@
 #include "tests/account/AccountDriver.h"
 
 #include <QDirIterator>
+#include <QJsonArray>
 #include <QTest>
 
 namespace {
@@ -95,6 +96,21 @@ private slots:
             QFile file(files.next());
             QVERIFY(file.open(QFile::ReadOnly) && !file.readAll().contains("s3cret"));
         }
+    }
+
+    void aTeachersMarksShowOnceTheyHaveArrived()
+    {
+        AccountDriver& app = *m_app;
+        const QString light = "menuMC/scrollMenu/CL_1A_M1_C";
+        const QJsonObject mark{{"lessonid", "CL_1A_M1_C"}, {"teachingstatus", 5}, {"lessonstatus", "Yes"}};
+        app.host.on("download_lesson_ploven", Reply::json({{"mylesson", QJsonArray{mark}}}));
+        app.host.hold("download_lesson_ploven");
+        app.tap("loginsignup");
+        app.signIn(Reply::json(teacher.signInAnswer()));
+        QCOMPARE(app.frame(light), 1);
+        app.host.release();
+        app.settle();
+        QCOMPARE(app.frame(light), 2);
     }
 
     void aPasswordResetSaysWhatBecameOfIt()
