@@ -60,7 +60,7 @@ Assets::Assets(const QDir& lessons, const QDir& pictureSet)
 
 QString Assets::picture(const QString& name, const QString& place)
 {
-    const QString address = "picture/" + name + ".svg";
+    QString address = "picture/" + name + ".svg";
     if (!m_pictures.contains(address))
         m_pictures.insert(address, pictureFile(name, place));
     return address;
@@ -68,7 +68,7 @@ QString Assets::picture(const QString& name, const QString& place)
 
 QString Assets::pictureFile(const QString& name, const QString& place) const
 {
-    const QString file = m_art.value(name, m_pictureSet.filePath(name + ".svg"));
+    QString file = m_art.value(name, m_pictureSet.filePath(name + ".svg"));
     if (name.contains('/') || !QFile::exists(file))
         throw CourseError(place, QString("there is no picture \"%1\"").arg(name));
     return file;
@@ -76,7 +76,7 @@ QString Assets::pictureFile(const QString& name, const QString& place) const
 
 QString Assets::drawing(const QByteArray& svg)
 {
-    const QString address = "drawing/" + digest(svg) + ".svg";
+    QString address = "drawing/" + digest(svg) + ".svg";
     m_drawings.insert(address, svg);
     return address;
 }
@@ -203,7 +203,7 @@ QString Assets::recording(const QString& name) const
 
 QString Assets::order(const QString& stem, const Take& take, const QString& place)
 {
-    const QString address = stem + ".opus";
+    QString address = stem + ".opus";
     if (!m_sounds.contains(address))
         m_sounds.insert(address, {take, place});
     return address;

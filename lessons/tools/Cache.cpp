@@ -17,10 +17,10 @@ QByteArray Cache::fetch(const QString& file, const CacheKey& key, const std::fun
     const auto stamp = [&](const QByteArray& result) { return (CacheKey() << inputs << result).digest(); };
     if (QFile::exists(file)) {
         const QByteArray entry = Files::read(file);
-        if (const QByteArray result = entry.mid(inputs.size()); entry.startsWith(stamp(result)))
+        if (QByteArray result = entry.mid(inputs.size()); entry.startsWith(stamp(result)))
             return result;
     }
-    const QByteArray result = make();
+    QByteArray result = make();
     Files::write(file, stamp(result) + result);
     return result;
 }

@@ -29,7 +29,9 @@ constexpr int songBitrate = 32;
 /// Part of each cache key: raise a kind's number when you change how it is made.
 int revisionOf(Take::Kind kind)
 {
+    // Each kind has a number of its own, to be raised apart from the others.
     switch (kind) {
+    // NOLINTNEXTLINE(bugprone-branch-clone)
     case Take::Kind::Word:
     case Take::Kind::Sentence:
         return 1;

@@ -60,7 +60,7 @@ const Word& Deck::dealShort()
 
 Words Deck::dealThree()
 {
-    const Words three = m_draft.unlike({}, pictured(m_left), 3);
+    Words three = m_draft.unlike({}, pictured(m_left), 3);
     m_left.removeIf([&](const Word* word) { return three.contains(word); });
     return three;
 }

@@ -95,8 +95,8 @@ Faces Draft::disordered(const Faces& faces)
 
 Words Draft::unlike(const Words& beside, const Words& candidates, qsizetype count) const
 {
-    const Words found = firstUnlike(beside, candidates, count,
-                                    [](const Word* a, const Word* b) { return Fairness::alike(*a, *b); });
+    Words found = firstUnlike(beside, candidates, count,
+                              [](const Word* a, const Word* b) { return Fairness::alike(*a, *b); });
     if (found.size() < count)
         failForWantOf("words whose pictures differ clearly");
     return found;
@@ -105,9 +105,9 @@ Words Draft::unlike(const Words& beside, const Words& candidates, qsizetype coun
 QList<Spelling> Draft::unlike(const QList<Spelling>& beside, const QList<Spelling>& candidates,
                               qsizetype count) const
 {
-    const QList<Spelling> found =
-        firstUnlike(beside, candidates, count,
-                    [](const Spelling& a, const Spelling& b) { return Fairness::alike(a, b); });
+    QList<Spelling> found = firstUnlike(beside, candidates, count, [](const Spelling& a, const Spelling& b) {
+        return Fairness::alike(a, b);
+    });
     if (found.size() < count)
         failForWantOf("spellings whose sounds differ clearly");
     return found;
