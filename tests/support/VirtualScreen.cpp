@@ -3,8 +3,14 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <sys/prctl.h>
+
+#include <csignal>
+
 VirtualScreen::VirtualScreen()
 {
+    // A test that aborts runs no destructor; the server must not outlive it.
+    m_server.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", "1024x552x24",
                             "-fbdir", m_memory.path(), "-nocursor"});
     while (!m_server.canReadLine()) {
