@@ -3,7 +3,6 @@
 #include "core/data/Config.h"
 #include "core/data/UserServer.h"
 #include "ui/account/BookScene.h"
-#include "ui/records/LessonStatus.h"
 #include "ui/records/Refresh.h"
 #include "ui/records/chooseclass.h"
 #include "ui/records/lightmv.h"
@@ -80,7 +79,7 @@ void SignInFlow::welcome()
 {
     // The lights are painted below before the statuses can have arrived; on a device that the teacher has not
     // used before they would show none of her marks until the next repaint.
-    LessonStatus::download(&Refresh::ChangeColour);
+    Refresh::getresults(&Refresh::ChangeColour);
 
     m_scene.leave(card());
     card().empty(fields);

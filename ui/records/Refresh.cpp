@@ -8,9 +8,9 @@ namespace {
 constexpr std::chrono::seconds repaintDelay{3};
 }
 
-void Refresh::getresults()
+void Refresh::getresults(std::function<void()> merged)
 {
-    LessonStatus::download();
+    LessonStatus::download(std::move(merged));
 }
 
 void Refresh::ChangeColour()

@@ -3,6 +3,8 @@
 #include "platform/media/Sound.h"
 #include "platform/stage/Clip.h"
 
+#include <functional>
+
 /// The refresh button: a press downloads the lesson statuses, and three seconds later the module lights show
 /// what the table holds by then.
 class Refresh : public Clip {
@@ -12,8 +14,8 @@ class Refresh : public Clip {
 public:
     enum class State { Idle = 1, Busy };
 
-    /// Downloads the statuses; it needs no button on the screen.
-    static void getresults();
+    /// Downloads the statuses, then calls `merged`; it needs no button on the screen.
+    static void getresults(std::function<void()> merged = {});
     static void ChangeColour();
 
 protected:
