@@ -108,9 +108,13 @@ private slots:
                             {"classid", "5|9"},
                             {"action", statusUpload}}));
 
+        // An answer that acknowledges nothing is no answer.
         app.host.on(statusUpload, {"anything"});
-        app.advance(24h);
+        app.advance(2h);
         QCOMPARE(app.host.requests(statusUpload).size(), 2);
+        app.host.on(statusUpload, {"stored=" + (lightA + ":5|" + lightB + ":9").toUtf8() + '='});
+        app.advance(24h);
+        QCOMPARE(app.host.requests(statusUpload).size(), 3);
         QCOMPARE(app.host.requests(statusDownload).size(), 1);
     }
 

@@ -3,6 +3,7 @@
 #include "core/data/Config.h"
 #include "core/data/UserServer.h"
 #include "ui/account/BookScene.h"
+#include "ui/records/LessonStatus.h"
 #include "ui/records/Refresh.h"
 #include "ui/records/chooseclass.h"
 #include "ui/records/lightmv.h"
@@ -77,6 +78,8 @@ void SignInFlow::showOutcome(int state)
 
 void SignInFlow::welcome()
 {
+    // Marks that this user made here before a sign-out and that never arrived; they go up with the download.
+    LessonStatus::resume();
     // The lights are painted below before the statuses can have arrived; on a device that the teacher has not
     // used before they would show none of her marks until the next repaint.
     Refresh::getresults(&Refresh::ChangeColour);

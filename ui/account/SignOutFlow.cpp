@@ -4,6 +4,7 @@
 #include "core/data/RootState.h"
 #include "core/data/UserServer.h"
 #include "ui/account/BookScene.h"
+#include "ui/records/LessonStatus.h"
 #include "ui/records/recordlogintime.h"
 
 AccountCard& SignOutFlow::card() const
@@ -30,6 +31,8 @@ void SignOutFlow::YesClick()
     // The records go out first: signing out deletes them.
     new recordlogintime;
     recordlogintime::uploadrecordtoserver();
+    // Marks that do not arrive stay behind for this teacher's next sign-in here.
+    LessonStatus::sendPending();
     UserServer().signoutaccount([this](int state) {
         if (state != ServiceState::Success) {
             offer();

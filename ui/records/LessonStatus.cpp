@@ -32,23 +32,44 @@ bool storeClassRow(Sqlite& db, const Sqlite::Parameters& row)
     return db.ExecuteSql(db.SelectRow(select, row) ? update : insert, row);
 }
 
-bool upload(const QString& stagename, const QString& condition, const Sqlite::Parameters& parameters = {},
-            Upload::Callback finished = {})
+/// The marks that a user made on this device and that the service has not acknowledged. They outlive a
+/// sign-out, so that they go up at that user's next sign-in here.
+Sqlite& withPending(Sqlite& db)
 {
-    QList<Sqlite::Row> rows =
-        Sqlite(Config::dbPath)
-            .SelectArray("SELECT lessonid AS id, lessonstatus AS process, teachingstatus FROM UnlockLesson"
-                             + condition,
-                         parameters);
+    db.ExecuteSql(
+        "CREATE TABLE IF NOT EXISTS PendingLesson (username TEXT, lessonid TEXT, teachingstatus TEXT, "
+        "lessonstatus TEXT, UNIQUE (username, lessonid, teachingstatus))");
+    return db;
+}
+
+const QString pendingRows =
+    "SELECT lessonid AS id, lessonstatus AS process, teachingstatus FROM PendingLesson "
+    "WHERE username = :user";
+
+bool upload(const QString& stagename, QList<Sqlite::Row> rows, Upload::Callback finished = {})
+{
     for (Sqlite::Row& row : rows) {
         row["username"] = user().username;
         row["classid"] = Wire::decimal(Wire::toNumber(row["teachingstatus"].toString()));
     }
+    // The service names each mark that it stored. Only the status that went is settled: the light may have
+    // been switched again since.
     return Upload{.action = "upload_lesson_ploven",
                   .rows = rows,
                   .lists = {"username", "id", "process", "classid"},
-                  .constants = {{"stagename", stagename}}}
+                  .constants = {{"stagename", stagename}},
+                  .receipt = {"id", "classid"},
+                  .onReceipt = "DELETE FROM PendingLesson WHERE username = :username AND lessonid = :id "
+                               "AND teachingstatus = :teachingstatus AND lessonstatus = :process"}
         .send(std::move(finished));
+}
+
+QList<Sqlite::Row> selectRows(const QString& condition, const Sqlite::Parameters& parameters = {})
+{
+    return Sqlite(Config::dbPath)
+        .SelectArray("SELECT lessonid AS id, lessonstatus AS process, teachingstatus FROM UnlockLesson"
+                         + condition,
+                     parameters);
 }
 
 } // namespace
@@ -64,8 +85,15 @@ bool LessonStatus::store(const QString& lightId, bool done)
 {
     Sqlite::Parameters row = inCurrentClass(lightId);
     row[":status"] = done ? yes : no;
+    row[":user"] = user().username;
     Sqlite db(Config::dbPath);
-    return storeClassRow(db, row);
+    return db.transaction([&] {
+        storeClassRow(withPending(db), row);
+        db.ExecuteSql(
+            "INSERT OR REPLACE INTO PendingLesson (username, lessonid, teachingstatus, lessonstatus) "
+            "VALUES (:user, :light, :class, :status)",
+            row);
+    });
 }
 
 bool LessonStatus::paint(const Clip& parent, const QStringList& lightIds)
@@ -90,44 +118,90 @@ bool LessonStatus::paint(const Clip& parent, const QStringList& lightIds)
 
 void LessonStatus::uploadLight(const QString& lightId)
 {
-    upload("Phonics", ofLightAndClass, inCurrentClass(lightId));
+    Sqlite::Parameters parameters = inCurrentClass(lightId);
+    QList<Sqlite::Row> rows = selectRows(ofLightAndClass, parameters);
+    if (rows.isEmpty())
+        return;
+    // The marks that earlier switches could not deliver ride along.
+    parameters[":user"] = user().username;
+    Sqlite db(Config::dbPath);
+    rows += withPending(db).SelectArray(
+        pendingRows + " AND NOT (lessonid = :light AND teachingstatus = :class)", parameters);
+    upload("Phonics", rows);
 }
 
 bool LessonStatus::uploadClasses(Upload::Callback finished)
 {
-    return upload("Science", " WHERE teachingstatus <> ''", {}, std::move(finished));
+    return upload("Science", selectRows(" WHERE teachingstatus <> ''"), std::move(finished));
+}
+
+void LessonStatus::sendPending(std::function<void()> finished)
+{
+    Sqlite db(Config::dbPath);
+    const QList<Sqlite::Row> rows = withPending(db).SelectArray(pendingRows, {{":user", user().username}});
+    db.CloseDB();
+    if (!finished)
+        finished = [] {};
+    if (!upload("Phonics", rows, [finished](bool) { finished(); }))
+        finished();
+}
+
+void LessonStatus::resume()
+{
+    Sqlite db(Config::dbPath);
+    db.batch([&] {
+        const QList<Sqlite::Row> rows =
+            withPending(db).SelectArray(pendingRows, {{":user", user().username}});
+        for (const Sqlite::Row& row : rows)
+            storeClassRow(
+                db, {{":light", row["id"]}, {":class", row["teachingstatus"]}, {":status", row["process"]}});
+    });
 }
 
 void LessonStatus::download(std::function<void()> finished)
 {
     const QString username = user().username;
-    Http::post(Config::uploadURL(),
-               {{"username", username}, {"id", "CL_"}, {"action", "download_lesson_ploven"}},
-               [username, finished = std::move(finished)](const Http::Answer& answer) {
-                   if (answer && user().username == username)
-                       merge(*answer);
-                   if (finished)
-                       finished();
-               });
+    // The marks go first, or the answer could bring back what they replace.
+    sendPending([username, finished = std::move(finished)] {
+        Http::post(Config::uploadURL(),
+                   {{"username", username}, {"id", "CL_"}, {"action", "download_lesson_ploven"}},
+                   [username, finished](const Http::Answer& answer) {
+                       if (answer && user().username == username)
+                           merge(*answer);
+                       if (finished)
+                           finished();
+                   });
+    });
 }
 
 void LessonStatus::merge(const QByteArray& answer)
 {
     const QJsonArray items = Wire::jsonObject(answer).value("mylesson").toArray();
     const bool byClass = user().isTeacher();
+    // A mark that has not reached the service yet is newer than what the service holds.
+    const QString unlessPending =
+        "NOT EXISTS (SELECT 1 FROM PendingLesson AS pending WHERE pending.username = :user "
+        "AND pending.lessonid = UnlockLesson.lessonid "
+        "AND pending.teachingstatus = UnlockLesson.teachingstatus)";
     Sqlite db(Config::dbPath);
     db.batch([&] {
+        withPending(db);
         for (const QJsonValue item : items) {
             const auto light = Wire::toText(item["lessonid"].toVariant());
             const auto classId = Wire::toText(item["teachingstatus"].toVariant());
             const auto status = Wire::toText(item["lessonstatus"].toVariant());
             if (!light || !classId || !status)
                 continue;
-            const Sqlite::Parameters row{{":light", *light}, {":class", *classId}, {":status", *status}};
-            if (byClass)
+            const Sqlite::Parameters row{
+                {":light", *light}, {":class", *classId}, {":status", *status}, {":user", user().username}};
+            if (!byClass)
+                db.ExecuteSql("UPDATE UnlockLesson SET lessonstatus = :status WHERE lessonid = :light AND "
+                                  + unlessPending,
+                              row);
+            else if (!db.SelectRow("SELECT 1 FROM PendingLesson WHERE username = :user AND lessonid = :light "
+                                   "AND teachingstatus = :class",
+                                   row))
                 storeClassRow(db, row);
-            else
-                db.ExecuteSql("UPDATE UnlockLesson SET lessonstatus = :status WHERE lessonid = :light", row);
         }
     });
 }

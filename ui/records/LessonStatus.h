@@ -10,19 +10,25 @@ namespace LessonStatus {
 
 /// Whether the lesson is done for the current class.
 bool isDone(Sqlite& db, const QString& lightId);
-/// Stores the status for the current class; false when that fails.
+/// Stores the status for the current class, pending until the service acknowledges it; false when that fails.
 bool store(const QString& lightId, bool done);
 
 /// Sets those lights among the clip's children from their rows: a teacher's of the current class, anyone
 /// else's of any class. A light without a row keeps its state. False when none has a row.
 bool paint(const Clip& parent, const QStringList& lightIds);
 
-/// Sends one light's rows of the current class.
+/// Sends one light's rows of the current class, and the current user's pending marks with them.
 void uploadLight(const QString& lightId);
 /// Sends the rows of all classes; false, with no callback, when there are none.
 bool uploadClasses(Upload::Callback finished);
 
-/// Fetches the current user's statuses into the table, and calls back whatever came of it. It paints nothing.
+/// Sends the current user's pending marks, and calls back whatever came of it, at once when there are none.
+void sendPending(std::function<void()> finished = {});
+/// Stores the current user's pending marks among the statuses again, after a sign-out took them away.
+void resume();
+
+/// Sends the pending marks, then fetches the current user's statuses into the table, but for the pending
+/// ones, and calls back whatever came of it. It paints nothing.
 void download(std::function<void()> finished = {});
 /// Stores the statuses of a download's answer for the current user.
 void merge(const QByteArray& answer);

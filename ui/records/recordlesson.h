@@ -8,8 +8,8 @@ class recordlesson : public Clip {
     QML_NAMED_ELEMENT(Recordlesson)
 
 public:
-    /// Sends the rows of all the teacher's classes, or downloads when there are none. Once they have arrived
-    /// the sync rests, for each light sends its own changes.
+    /// Sends the rows of all the teacher's classes, or downloads when there are none. Once the service has
+    /// acknowledged them the sync rests, for each light sends its own changes.
     void uploadresult();
     void getresult();
 
