@@ -127,6 +127,18 @@ private slots:
         QVERIFY(!Config::currentclassid);
     }
 
+    void aPupilSeesHerMarksWheneverTheMainScreenIsEntered()
+    {
+        AppDriver app;
+        app.execute("UPDATE UnlockLesson SET lessonstatus = 'Yes' WHERE lessonid = :light",
+                    {{":light", lightA}});
+        app.startAs(student);
+        QVERIFY(isLit(app, lightA) && !isLit(app, "CL_1A_M1_B"));
+        app.tap("btnBack").jump(5s);
+        QCOMPARE(app.state(), RootState::Main);
+        QVERIFY(isLit(app, lightA));
+    }
+
     void aStudentsPanelIsPaintedOnceFromTheBaseRows()
     {
         AppDriver app;

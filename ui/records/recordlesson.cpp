@@ -8,6 +8,13 @@ namespace {
 constexpr std::chrono::hours syncInterval{2};
 }
 
+void recordlesson::init()
+{
+    // The lights have read only the current class's rows; a pupil's marks are base rows.
+    LessonStatus::paint(*parentClip(), Modules::lightIds());
+    restart();
+}
+
 void recordlesson::restart()
 {
     m_timer.startRepeating(syncInterval);

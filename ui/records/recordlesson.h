@@ -14,7 +14,7 @@ public:
     void getresult();
 
 protected:
-    void init() override { restart(); }
+    void init() override;
 
 private:
     void restart();
