@@ -88,19 +88,23 @@ private slots:
         QCOMPARE(std::ranges::count(app.at(menu + "ButtonD").childClips(), "CodeAdded", &Clip::name), 2);
     }
 
-    void onlyAnExitBringsTheRefreshButtonBack()
+    void theRefreshButtonComesBackOnceNoPanelShows()
     {
         AppDriver app;
         app.start().tap(menu + "ButtonA_Btn");
         QVERIFY(!app.canTap("Refresh"));
         pickSection(app, "2A");
-        QVERIFY(!app.canTap("Refresh") && !app.canTap(menu + "ButtonA/Exit"));
+        QVERIFY(app.canTap("Refresh") && !app.canTap(menu + "ButtonA/Exit"));
 
-        app.tap(menu + "S2Btn").tap(menu + "TwoSButtons/Exit");
+        app.tap(menu + "S2Btn");
+        QVERIFY(!app.canTap("Refresh"));
+        app.tap(menu + "TwoSButtons/Exit");
         QCOMPARE(app.at("Refresh").position(), QPointF(813.15, 512));
         QCOMPARE(openPanels(app), {"ButtonA"});
+        app.tap(menu + "S2Btn");
         pickSection(app, "1A");
-        QCOMPARE(openPanels(app), {});
+        QCOMPARE(openPanels(app), {"TwoSButtons"});
+        QVERIFY(app.canTap("Refresh"));
     }
 
     void theDropDownClosesAndQuits()

@@ -28,4 +28,6 @@ void level_select::pick(const Section& section)
         if (module.section == &section)
             menu.child(module.panel)->gotoAndStop(scrollMenuMC::PanelFrame::Closed);
     }
+    // A panel of the section left behind is out of sight, and none of this one is open.
+    scrollMenuMC::MoveBack();
 }
