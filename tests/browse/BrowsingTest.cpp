@@ -163,10 +163,28 @@ private slots:
         QCOMPARE(Packages::labelOf("DORV Classic"), "English Phonics (Classic)");
     }
 
+    void anExitConfirmationGoesWithTheChooser_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("back") << "btnBack";
+        QTest::newRow("package") << "Chinese";
+    }
+
+    void anExitConfirmationGoesWithTheChooser()
+    {
+        QFETCH(QString, way);
+        AppDriver app;
+        showChooser(app.start()).tap("Exit Button").tap(way);
+        QVERIFY(confirmations(app).isEmpty());
+        app.jump(5s);
+        QCOMPARE(app.state(), RootState::Main);
+        QVERIFY(confirmations(app).isEmpty());
+    }
+
     void anExitConfirmationStaysUntilItIsAnswered()
     {
         AppDriver app;
-        showChooser(app.start()).tap("Exit Button").tap("Exit Button").tap("btnBack");
+        showChooser(app.start()).tap("Exit Button").tap("Exit Button");
         const QList<Clip*> both = confirmations(app);
         QCOMPARE(both.size(), 2);
         tapIn(app, *both.last(), "cancel_but");

@@ -26,4 +26,9 @@ void Packages::removeButtons()
     for (const QString& package : list())
         Clip::root().removeChild(package);
     Clip::root().removeChild(exitButtonName);
+    // A question about leaving the chooser makes no sense once it has gone.
+    for (Clip* clip : Clip::root().childClips()) {
+        if (clip->name() == exitConfirmationName)
+            clip->remove();
+    }
 }

@@ -8,6 +8,7 @@
 namespace Packages {
 
 inline constexpr auto exitButtonName = "Exit Button";
+inline constexpr auto exitConfirmationName = "Exit Confirmation";
 
 /// The packages that this app offers, in order. Each name is also that of its button.
 const QStringList& list();
@@ -16,7 +17,7 @@ const QStringList& list();
 std::optional<qint64> subjectOf(const QString& package);
 QString labelOf(const QString& package);
 
-/// Takes the package buttons and the exit button off the root.
+/// Takes the package buttons, the exit button and its confirmations off the root.
 void removeButtons();
 
 } // namespace Packages

@@ -38,7 +38,10 @@ void SelectPackage::choose()
 
 void but_exit::init()
 {
-    on(Input::Click, "confirm", [] { root().addChild(Library::create("Browse/ExitConfirmation")); });
+    on(Input::Click, "confirm", [] {
+        root().addChild(
+            Library::create("Browse/ExitConfirmation", {{"name", Packages::exitConfirmationName}}));
+    });
 }
 
 void exitscreen::init()
