@@ -1,3 +1,4 @@
+#include "platform/stage/TextField.h"
 #include "tests/account/AccountDriver.h"
 
 #include <QDirIterator>
@@ -159,7 +160,10 @@ private slots:
         app.tap(login + "btnSubmit");
         QCOMPARE(app.message(login + "SubmitError"), "Please enter your email address.");
 
-        app.fill(login + "email", "ann").fill(login + "wechat", "we").fill(login + "Comment", "Help!");
+        app.fill(login + "email", "ann").key(Qt::Key_Return);
+        QVERIFY(app.at<TextField>(login + "phone").hasInputFocus());
+        app.fill(login + "wechat", "we").fill(login + "Comment", "Help!").key(Qt::Key_Return);
+        QVERIFY(app.host.requests("sendcomment").isEmpty());
         app.tap(login + "btnSubmit");
         QCOMPARE(app.message(login + "SubmitError"), offline);
 

@@ -3,11 +3,19 @@
 #include "core/data/RootState.h"
 #include "ui/account/Faces.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QQuickWindow>
+
 void AccountCard::init()
 {
     on(Input::Submit, "pressMainButton", [this] {
         if (Clip* button = child(m_mainButton))
-            button->activate();
+            return button->activate();
+        // On a form of many fields Enter only moves on, as Tab does: a half-written form must not go.
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        if (window())
+            QCoreApplication::sendEvent(window(), &tab);
     });
 }
 

@@ -7,7 +7,7 @@
 class AccountCard : public Clip {
     Q_OBJECT
     QML_ELEMENT
-    /// The button that Enter in a field stands for.
+    /// The button that Enter in a field stands for; without one, Enter goes on to the next field.
     Q_PROPERTY(QString mainButton MEMBER m_mainButton)
 
 public:

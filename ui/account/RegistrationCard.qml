@@ -13,7 +13,7 @@ AccountCard {
     width: 600
     height: [forStartScreen ? 298 : 276, 432, 356, 400][currentFrame - 1]
     totalFrames: 4
-    mainButton: [forStartScreen ? "btnReg" : "butnext", "btnsubmit", "seachclass", "btnReg"][currentFrame - 1]
+    mainButton: [forStartScreen ? "btnReg" : "butnext", "", "seachclass", "btnReg"][currentFrame - 1]
 
     CardGround { heading: ["Register", "Class(s)", "Join your class", "About you"][card.currentFrame - 1] }
 

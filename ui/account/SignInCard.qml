@@ -10,7 +10,7 @@ AccountCard {
     width: 400
     height: currentFrame === 1 ? form.room : 412
     totalFrames: 2
-    mainButton: currentFrame === 1 ? "btnLogin" : "btnSubmit"
+    mainButton: currentFrame === 1 ? "btnLogin" : ""
 
     CardGround { heading: card.currentFrame === 1 ? "Sign In" : "Contact us" }
 
