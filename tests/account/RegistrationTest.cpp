@@ -93,11 +93,17 @@ private slots:
         app.tap(reg + "btnsubmit");
         QCOMPARE(app.host.lastRequest()["classname"], "A::::B::::");
 
+        // Enter moves on to the next class; only the button sends them.
         app.host.on("signup_class", Reply::state(1));
-        app.tap(reg + "addclassbut").tap(reg + "classv4/classname").type("C").key(Qt::Key_Return);
+        const qsizetype sent = app.host.requests("signup_class").size();
+        app.tap(reg + "addclassbut").tap(reg + "addclassbut").tap(reg + "classv4/classname").type("C");
+        app.key(Qt::Key_Return).type("D").key(Qt::Key_Enter);
+        QCOMPARE(app.host.requests("signup_class").size(), sent);
+        QCOMPARE(app.text(reg + "classv5/classname"), "D");
+        app.tap(reg + "btnsubmit");
         const auto request = app.host.lastRequest();
         QCOMPARE(request["email"] + '|' + request["teacherid"] + '|' + request["classname"],
-                 "zoe@school.example|zoe|A::::B::C::");
+                 "zoe@school.example|zoe|A::::B::C::D");
         QCOMPARE(app.cards(), {"cardUser2"});
         QVERIFY(app.texts("cardUser2").contains(closingText));
     }
@@ -189,6 +195,45 @@ private slots:
         app.host.release();
         app.settle();
         QVERIFY(app.canTap(reg + "addclassbut"));
+    }
+
+    void anAnswerCountsOnlyOnThePageThatAsked_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("classes") << "signup_class";
+        QTest::newRow("class link") << "updatestudentclass";
+        QTest::newRow("class search") << "searchschoolclass";
+    }
+
+    void anAnswerCountsOnlyOnThePageThatAsked()
+    {
+        QFETCH(QString, action);
+        AccountDriver& app = *m_app;
+        app.host.on(action, action == "searchschoolclass" ? found({{3, "Only"}}) : Reply::state(1));
+        app.host.hold(action);
+        if (action == "signup_class") {
+            app.registerTeacher();
+            app.tap(reg + "addclassbut").fill(reg + "classv1/classname", "A").tap(reg + "btnsubmit");
+        } else {
+            app.registerStudent();
+            app.fill(reg + "teacherid", "annlee")
+                .tap(reg + (action == "searchschoolclass" ? "seachclass" : "btnsubmit"));
+        }
+        // The name button, then REGISTER, and the next person begins: on the details, then on a page of her
+        // own.
+        app.tap("loginsignup");
+        app.host.on("signup_new", Reply::state(0));
+        app.enterDetails();
+        for (const bool onOwnPage : {false, true}) {
+            if (onOwnPage)
+                app.tap(reg + "typechoose/choosetwo").tap(reg + "btnReg");
+            if (onOwnPage == (action == "searchschoolclass")) {
+                app.host.release();
+                app.settle();
+            }
+            QCOMPARE(app.cards(), {"cardReg2"});
+            QVERIFY(!app.find(reg + "classv1") || app.texts(reg + "classv1").isEmpty());
+        }
     }
 
     void aUserStoredByRegisteringIsWelcomedAtSignIn()

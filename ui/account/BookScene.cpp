@@ -128,6 +128,7 @@ void BookScene::openUserCard()
     show(*m_cardUser);
     m_cardLogin->gotoAndStop(SignInFace::Form);
     m_cardReg->gotoAndStop(RegistrationFace::Details);
+    registration.turnPage();
     m_cardUser->setText("card/txtname", displayName());
     nameButton().off(Input::Press, "openUserCard");
 }

@@ -34,9 +34,9 @@ void LinkFlow::searchclass()
     const QString teacherId = card().text("teacherid");
     if (teacherId.isEmpty())
         return card().turn("TeacherIDError3", TeacherIdMessage::Required);
-    const auto answered = [this](const std::optional<QString>& text) {
-        // Other faces have children of the same names.
-        if (text && card().shows(RegistrationFace::Link))
+    const auto answered = [this, page = m_scene.registration.page()](const std::optional<QString>& text) {
+        // A later link page, or another face with children of the same names, is not the one that asked.
+        if (text && page == m_scene.registration.page())
             showAnswer(*text);
     };
     UserServer().searchschoolclass(teacherId, whileLive(&m_scene, answered));

@@ -42,6 +42,7 @@ void RegistrationFlow::wireQuestionMark()
 
 void RegistrationFlow::OnsignupClick()
 {
+    turnPage();
     m_scene.introduceUser();
     m_scene.playHitSound();
     card().gotoAndStop(RegistrationFace::Details);
@@ -134,7 +135,7 @@ void RegistrationFlow::showOutcome(int state, const QString& email, const std::o
     userCard.turn("loginjack", BadgeFace::Registered);
     userCard.setText("card/txtname", {});
     userCard.setText("afterregistertxt", closingText);
-    ++m_lastPage;
+    turnPage();
     if (teacherId)
         m_scene.classes.initBtn_addclass(email, *teacherId);
     else
@@ -143,15 +144,15 @@ void RegistrationFlow::showOutcome(int state, const QString& email, const std::o
 
 void RegistrationFlow::finish()
 {
-    ++m_lastPage;
+    turnPage();
     m_scene.leave(card());
     m_scene.userCard().setText("afterregistertxt", closingText);
 }
 
 UserServer::Callback RegistrationFlow::finishOnSuccess()
 {
-    return whileLive(&m_scene, [this, page = m_lastPage](int state) {
-        if (state != ServiceState::Success || page != m_lastPage)
+    return whileLive(&m_scene, [this, page = m_page](int state) {
+        if (state != ServiceState::Success || page != m_page)
             return;
         finish();
         card().gotoAndStop(RegistrationFace::Details);

@@ -16,6 +16,10 @@ public:
     void finish();
     /// The callback for that page's request: it ends the page only while that page is up.
     UserServer::Callback finishOnSuccess();
+    /// Identifies the card's page on show: it changes whenever a page is shown, ended or opened again.
+    int page() const { return m_page; }
+    /// The card is opened again, on whatever face: answers to the page that was up no longer count.
+    void turnPage() { ++m_page; }
 
     void OnsignupClick();
 
@@ -35,6 +39,5 @@ private:
     std::optional<QString> m_teacherIdTxt;
     /// Unset until the opt-in has been touched.
     std::optional<QString> m_statusok;
-    /// Counts the last pages shown and ended, so that a late answer can tell whether its page is still up.
-    int m_lastPage = 0;
+    int m_page = 0;
 };
