@@ -9,6 +9,7 @@ WebView {
     required property var cookies
 
     signal loaded
+    signal failed
 
     // It is laid out in the window's own pixels, because a scaled page is blurred.
     width: (parent?.width ?? 0) * Stage.scale
@@ -19,6 +20,8 @@ WebView {
     onLoadingChanged: request => {
         if (request.status === WebView.LoadSucceededStatus)
             loaded()
+        else if (request.status === WebView.LoadFailedStatus)
+            failed()
     }
     Component.onCompleted: {
         // All views share their cookies, so those of a user who has signed out may still be there.

@@ -69,5 +69,6 @@ void WebView::load(const QUrl& address)
                                                         {"cookies", cookies}});
     page->setParent(m_view);
     connect(page, SIGNAL(loaded()), this, SIGNAL(loaded()));
+    connect(page, SIGNAL(failed()), this, SIGNAL(failed()));
     connect(m_view, &Clip::removed, page, [this, page] { page->disconnect(this); });
 }

@@ -24,6 +24,8 @@ public:
 signals:
     /// A page has loaded. One that fails stays as the system shows it.
     void loaded();
+    /// The page could not be reached.
+    void failed();
 
 private:
     void load(const QUrl& address);

@@ -79,17 +79,50 @@ private slots:
         QCOMPARE(app.frame("reportframe"), 1);
     }
 
-    void aPageThatFailsKeepsTheLoadingClipAndAllLeavesWithTheMainScreen()
+    void aPageThatFailsOffersToTryAgainAndAllLeavesWithTheMainScreen()
     {
         AppDriver app;
         app.host.on(userReport, Reply::error(500));
         app.start().tap(handle);
-        QTRY_VERIFY_WITH_TIMEOUT(!app.host.requests(userReport).isEmpty(), patience);
-        const QQuickItem* browser = Stage::instance().child("webView")->childItems().first();
-        QTRY_VERIFY_WITH_TIMEOUT(!browser->property("loading").toBool(), patience);
-        QVERIFY(app.find("load_fr"));
+        QTRY_COMPARE_WITH_TIMEOUT(app.frame("load_fr"), 2, patience);
+        QVERIFY(app.canTap("load_fr/retry"));
         app.root().gotoAndStop(RootState::Packages);
         QVERIFY(nothingIsLeft(app));
+    }
+
+    void aReportThatDoesNotComeOffersToTryAgain_data()
+    {
+        QTest::addColumn<bool>("online");
+        QTest::newRow("offline") << false;
+        QTest::newRow("no answer") << true;
+    }
+
+    void aReportThatDoesNotComeOffersToTryAgain()
+    {
+        QFETCH(bool, online);
+        AppDriver app;
+        app.host.on(userReport, page);
+        app.start();
+        app.host.setOnline(online);
+        app.host.hold(userReport);
+        app.tap(handle);
+        if (online) {
+            QTRY_VERIFY_WITH_TIMEOUT(!app.host.requests(userReport).isEmpty(), patience);
+            app.advance(14s);
+            QCOMPARE(app.frame("load_fr"), 1);
+            app.advance(1s);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(app.frame("load_fr"), 2, patience);
+        QVERIFY(app.texts("load_fr").contains("The report could not be loaded."));
+        QVERIFY(!viewport());
+
+        app.host.setOnline(true);
+        app.host.release();
+        app.tap("load_fr/retry");
+        QCOMPARE(viewport(), QRectF(112, 58, 890, 442));
+        QTRY_VERIFY_WITH_TIMEOUT(!app.find("load_fr"), patience);
+        app.advance(15s);
+        QVERIFY(viewport());
     }
 
     void theReportMenuLoadsThePageAfreshEachTime()

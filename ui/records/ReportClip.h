@@ -21,7 +21,13 @@ protected:
     WebView webView{*this};
 
 private:
+    enum class Loading { Waiting = 1, Failed };
+
     void onComplete();
+    /// Takes the page away and offers to load it again.
+    void onFailure();
 
     QList<QPointer<Clip>> m_added;
+    QRectF m_viewport;
+    Timer m_patience{this, [this] { onFailure(); }};
 };
