@@ -78,6 +78,13 @@ Knowledge Course::addedBy(const Module& module) const
     return added;
 }
 
+const QList<Line>& Course::spellingsNamedFor(const Module& module) const
+{
+    static const QList<Line> none;
+    const auto found = m_named.find(module.code);
+    return found == m_named.end() ? none : *found;
+}
+
 Knowledge Course::taughtBy(const Module& module) const
 {
     Knowledge taught;
@@ -147,8 +154,10 @@ void Course::readModule(const Block& block)
     block.allowOnly({"spellings", "tricky"});
 
     Knowledge& added = m_added[block.heading.text];
-    for (const Line& written : block.words("spellings"))
+    for (const Line& written : block.words("spellings")) {
         added.spellings.append(spelling(written));
+        m_named[block.heading.text].append(written);
+    }
     for (const Line& word : block.words("tricky"))
         added.trickyWords.append(word.text);
 }

@@ -40,6 +40,8 @@ public:
     const Word* findWord(const QString& text) const;
 
     Knowledge addedBy(const Module& module) const;
+    /// The spellings that the teaching order gives the module, where it names them.
+    const QList<Line>& spellingsNamedFor(const Module& module) const;
     /// What this module and all before it teach.
     Knowledge taughtBy(const Module& module) const;
 
@@ -54,4 +56,5 @@ private:
     QList<Spelling> m_spellings;
     std::map<QString, Word> m_words;
     QHash<QString, Knowledge> m_added;
+    QHash<QString, QList<Line>> m_named;
 };

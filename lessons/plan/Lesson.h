@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
+
+struct Word;
 
 /// The plan of one movie, whose main.qml will be `<activity> { lesson: <data> }`.
 ///
@@ -12,4 +15,5 @@ struct Lesson {
     QString path;     ///< As in the table of modules.
     QString activity; ///< The template's name: "Story" for lessons/activities/Story.qml.
     QJsonObject data;
+    QList<const Word*> practised; ///< One for each round in which the child blends, reads or spells a word.
 };

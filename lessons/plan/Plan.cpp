@@ -2,6 +2,7 @@
 
 #include "lessons/plan/activities/BookLessons.h"
 #include "lessons/plan/activities/LetterLessons.h"
+#include "lessons/plan/activities/Practice.h"
 #include "lessons/plan/songs/Songs.h"
 #include "lessons/plan/stories/StoryLessons.h"
 
@@ -14,5 +15,6 @@ QList<Lesson> planCourse(const Course& course, Assets& assets)
     lessons += planBookLessons(script, books);
     lessons += planStoryLessons(script, books);
     lessons += planSongs(script);
+    checkPractice(course, books, lessons);
     return lessons;
 }

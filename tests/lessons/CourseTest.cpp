@@ -178,6 +178,22 @@ private slots:
         }
     }
 
+    void noWordIsOfferedAnEndingAsItsFirstSound()
+    {
+        static const QRegularExpression ending("^(([b-df-hj-np-tv-z])\\2|ck|ng|nk|tch|dge)$");
+        for (const Lesson& lesson : m_lessons) {
+            for (const QJsonValue round : lesson.data["rounds"].toArray()) {
+                if (round["kind"] != "FillRound.qml" || !round["slots"][0]["turn"].isDouble())
+                    continue;
+                const QJsonArray answers = round["answers"].toArray();
+                for (const QJsonValue tile : round["tiles"].toArray()) {
+                    QVERIFY2(answers.contains(tile["text"]) || !tile["text"].toString().contains(ending),
+                             qPrintable(lesson.path + " offers " + tile["text"].toString()));
+                }
+            }
+        }
+    }
+
     void mistakesAreToldWithFileAndLine_data()
     {
         QTest::addColumn<QString>("file");
@@ -216,6 +232,7 @@ private slots:
         row("songs/silver.txt", "hopping", "limping", "no tune \"limping\"");
         row("songs/silver.txt", "| cat", "| kat", "no picture \"kat\"");
         row("order.txt", "[2AM1]", "[2AM11]", "no module \"2AM11\"");
+        row("order.txt", "spellings: ff zz", "spellings: ff zz ph", "0 of them in 2AM3");
     }
 
     void mistakesAreToldWithFileAndLine()

@@ -85,21 +85,41 @@ void planWords(Draft& draft, const Book& book, Deck&)
 
 void planSounds(Draft& draft, const Book& book, Deck&)
 {
+    // However many spellings a book has, each is blended a few times; the one it is named for most.
+    constexpr int blendsInAll = 12;
+    constexpr int fewest = 4;
+    constexpr int mostForMain = 5;
+    constexpr int leastForMain = 3;
+    const qsizetype share = std::clamp<qsizetype>(blendsInAll / book.patterns().size(), fewest, mostForMain);
+    Words blended;
     for (const SoundGroup& group : book.sounds) {
         addSpellingCards(draft, group);
 
-        // The words that the cards have not given away come first.
+        // The words that the cards have not given away come first, pictured ones before the others.
         constexpr int longest = 6;
-        Words words = group.words.mid(cardsOnPage) + group.words.mid(0, cardsOnPage);
-        words.removeIf([&](const Word* w) {
-            return !book.known.decodes(*w) || w->spellings.size() < 2 || w->spellings.size() > longest;
-        });
-        std::stable_partition(words.begin(), words.end(),
-                              [](const Word* word) { return !word->picture.isEmpty(); });
+        const auto blendable = [&](Words words) {
+            words.removeIf([&](const Word* w) {
+                return !book.known.decodes(*w) || w->spellings.size() < 2 || w->spellings.size() > longest;
+            });
+            std::ranges::stable_partition(words, [](const Word* word) { return !word->picture.isEmpty(); });
+            return words;
+        };
+        const Words words =
+            blendable(group.words.mid(cardsOnPage)) + blendable(group.words.mid(0, cardsOnPage));
         const bool main = &group == &book.sounds.first();
-        if (main && words.size() < 2)
+        const qsizetype before = blended.size();
+        for (const Pattern& pattern : group.patterns) {
+            qsizetype left = main ? std::max<qsizetype>(share, leastForMain) : share;
+            for (const Word* word : words) {
+                if (left > 0 && !blended.contains(word) && findPattern(*word, pattern) >= 0) {
+                    blended.append(word);
+                    --left;
+                }
+            }
+        }
+        if (main && blended.size() < 2)
             draft.failForWantOf("words that the child can blend");
-        for (const Word* word : words.mid(0, !main ? 1 : book.sounds.size() > 2 ? 3 : 5))
+        for (const Word* word : blended.sliced(before))
             WordRounds::blend(draft, *word, group.patterns);
     }
 }
@@ -131,7 +151,11 @@ void planTextbook(Draft& draft, const Book& book, Deck& deck)
 /// Spelling and writing.
 void planWorkbook(Draft& draft, const Book& book, Deck& deck)
 {
-    for (int round = 0; round < 2; ++round) {
+    // A book of many spellings needs more rounds to go round them all.
+    constexpr int fewestPairs = 4;
+    constexpr int mostPairs = 5;
+    const qsizetype pairs = std::clamp<qsizetype>(book.patterns().size(), fewestPairs, mostPairs);
+    for (qsizetype round = 0; round < pairs; ++round) {
         addGap(draft, book, deck.dealShort());
         WordRounds::build(draft, deck.dealShort(), book.known.spellings);
     }
@@ -149,6 +173,7 @@ void planQuiz(Draft& draft, const Book& book, Deck& deck)
     WordRounds::pickWord(draft, deck.deal(), deck.rivals());
     addGap(draft, book, deck.dealShort());
     addTrickyPick(draft, book);
+    WordRounds::build(draft, deck.dealShort(), book.known.spellings);
     WordRounds::readAndPickPicture(draft, deck.deal(), deck.rivals());
     WordRounds::pickWord(draft, deck.deal(), deck.rivals());
     SentenceRounds::gap(draft, book.sentences.first(), deck.rivals());
@@ -187,6 +212,7 @@ QList<Lesson> planBookLessons(const Script& script, const QList<Book>& books)
     QList<Lesson> lessons;
     for (qsizetype index = 0; index < books.size(); ++index) {
         const Book& book = books[index];
+        qsizetype turn = 0; // Each lesson goes on with the spellings where the one before stopped.
         for (const LessonItem& item : book.module->items) {
             const QString kind = item.caption.section(' ', 0, 0);
             if (item.caption.section(' ', 1) != book.row)
@@ -195,8 +221,9 @@ QList<Lesson> planBookLessons(const Script& script, const QList<Book>& books)
                 lessons.append(planMenu(script, book, item));
             } else if (const Planner plan = planners.value(kind)) {
                 Draft draft(script, item.path, book.place);
-                Deck deck(draft, book, books.first(index));
+                Deck deck(draft, book, books.first(index), turn);
                 plan(draft, book, deck);
+                turn = deck.turn();
                 lessons.append(draft.finish());
             }
         }

@@ -82,7 +82,8 @@ Lesson Draft::finish() const
             {{"rounds", m_rounds},
              {"praise", m_script.praise()},
              {"retry", m_script.remark("retry")},
-             {"farewell", m_script.remark("farewell")}}};
+             {"farewell", m_script.remark("farewell")}},
+            m_practised};
 }
 
 Faces Draft::disordered(const Faces& faces)

@@ -31,6 +31,9 @@ public:
     void addMatch(const QString& instruction, const Faces& upper, const Faces& lower,
                   const QList<QStringList>& says);
 
+    /// Counts the round just added as practice of the word's spellings.
+    void practise(const Word& word) { m_practised.append(&word); }
+
     Lesson finish() const;
 
     template <typename T>
@@ -57,6 +60,7 @@ private:
     QString m_place;
     QRandomGenerator m_chance;
     QJsonArray m_rounds;
+    Words m_practised;
 };
 
 QJsonArray toArray(const Faces& faces);

@@ -49,6 +49,16 @@ QList<Spelling> rivalsOf(Draft& draft, const Spelling& spelling, const QList<Spe
     return rivals;
 }
 
+/// Whether a word may begin with the spelling: none begins with a doubled letter, or with "ck", "ng", "nk",
+/// "tch" or "dge".
+bool canStartWord(const Spelling& spelling)
+{
+    static const QStringList endings{"ck", "ng", "nk", "tch", "dge"};
+    const QString& letters = spelling.letters;
+    const bool doubled = letters.size() == 2 && letters[0] == letters[1] && !spelling.sound->isVowel();
+    return !doubled && !endings.contains(letters);
+}
+
 void addFill(Draft& draft, const QString& instruction, const Word& word, const QList<qsizetype>& missing,
              const QList<Spelling>& known, const QStringList& says)
 {
@@ -74,8 +84,13 @@ void addFill(Draft& draft, const QString& instruction, const Word& word, const Q
         answers.append(needed.last().letters);
     }
     QList<Spelling> offered = needed;
-    for (qsizetype rival = 0; rival < wrongChoices; ++rival)
-        offered += draft.unlike(offered, rivalsOf(draft, needed.value(rival, needed.first()), known), 1);
+    for (qsizetype rival = 0; rival < wrongChoices; ++rival) {
+        const qsizetype part = missing.value(rival, missing.first());
+        QList<Spelling> rivals = rivalsOf(draft, word.spellings[part], known);
+        if (missing.contains(0))
+            rivals.removeIf(std::not_fn(canStartWord));
+        offered += draft.unlike(offered, rivals, 1);
+    }
     Faces tiles;
     for (const Spelling& spelling : offered)
         tiles.append(script.tileFace(spelling));
@@ -87,6 +102,7 @@ void addFill(Draft& draft, const QString& instruction, const Word& word, const Q
          {"tiles", toArray(missing.size() > 1 ? draft.disordered(tiles) : draft.shuffled(tiles))},
          {"answers", answers},
          {"says", QJsonArray::fromStringList(says)}});
+    draft.practise(word);
 }
 
 /// The word's picture among others, each of which shows its word once it has been found.
@@ -119,6 +135,7 @@ void WordRounds::blend(Draft& draft, const Word& word, const QList<Pattern>& pat
                {"sounds", QJsonArray::fromStringList(soundsOf(script, word))},
                {"word", script.wordFace(word, patterns)},
                {"check", script.remark("check")}});
+    draft.practise(word);
 }
 
 void WordRounds::build(Draft& draft, const Word& word, const QList<Spelling>& known)
@@ -148,6 +165,7 @@ void WordRounds::readAndPickPicture(Draft& draft, const Word& word, const Words&
     const QJsonObject clue{{"text", word.text},
                            {"says", QJsonArray::fromStringList(soundsOf(draft.script(), word))}};
     addPicturePick(draft, "pick-read-picture", {}, clue, word, others);
+    draft.practise(word);
 }
 
 void WordRounds::pickWord(Draft& draft, const Word& word, const Words& others)
@@ -164,6 +182,7 @@ void WordRounds::pickWord(Draft& draft, const Word& word, const Words& others)
         wrong.append(writtenFace(script, *rival));
     draft.addPick("pick-read-word", {script.sound(word)}, script.pictureFace(word),
                   {writtenFace(script, word)}, wrong);
+    draft.practise(word);
 }
 
 void WordRounds::match(Draft& draft, const Words& words)
@@ -175,6 +194,7 @@ void WordRounds::match(Draft& draft, const Words& words)
         pictures.append(draft.script().pictureFace(*word));
         written.append(QJsonObject{{"text", word->text}});
         says.append({draft.script().sound(*word)});
+        draft.practise(*word);
     }
     draft.addMatch("match-words", pictures, written, says);
 }
