@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/Throttle.h"
 #include "service/accounts/Secrets.h"
 #include "service/accounts/Sessions.h"
 #include "service/mail/Mailer.h"
@@ -29,10 +30,12 @@ struct Call {
     Database& database;
     Passwords& passwords;
     const Mailer& mailer;
+    Throttles& throttles;
 
     const Request& request;
     const Form& form;
     std::optional<Session> session;
+    std::string client; ///< The part of the client's address by which it is throttled.
 };
 
 } // namespace service

@@ -23,7 +23,10 @@ sigset_t endSignals()
 
 Request toRequest(const httplib::Request& http)
 {
-    Request request{.method = http.method, .path = http.path, .cookies = http.get_header_value("Cookie")};
+    Request request{.method = http.method,
+                    .path = http.path,
+                    .cookies = http.get_header_value("Cookie"),
+                    .address = http.remote_addr};
     if (http.method == "POST")
         request.variables = http.body;
     else if (const size_t mark = http.target.find('?'); mark != std::string::npos)

@@ -99,8 +99,10 @@ Service::Service(Settings settings)
     : m_settings(std::move(settings))
     , m_passwords(m_settings.passwordMemory)
     , m_mailer(m_settings)
+    , m_throttles(m_settings)
     , m_database(databaseIn(m_settings.dataDir))
 {
+    endOverdueSignIns(m_database, m_settings);
 }
 
 Response Service::answer(const Request& request)
@@ -123,9 +125,11 @@ Response Service::dispatch(const Request& request)
                           .database = m_database,
                           .passwords = m_passwords,
                           .mailer = m_mailer,
+                          .throttles = m_throttles,
                           .request = request,
                           .form = form,
-                          .session = Session::find(m_database, request.cookies)});
+                          .session = Session::find(m_database, request.cookies, m_settings),
+                          .client = clientOf(request.address)});
 }
 
 } // namespace service

@@ -18,6 +18,7 @@ private:
     const Settings m_settings;
     Passwords m_passwords;
     Mailer m_mailer;
+    Throttles m_throttles;
     Database m_database;
 };
 

@@ -35,6 +35,23 @@ Keeps the accounts, classes and lesson records of the Phonics app.
                             without it, mail is written to DIR/outbox
   --smtp-user NAME          sign in there, with the password in PHONICS_SMTP_PASSWORD
   --operator-email ADDRESS  sends all mail and receives contact messages
+
+Limits, each a whole number of at least 1:
+  --session-days N                  a sign-in ends after N days unused (30)
+  --sessions-per-account N          an account stays signed in on N devices (5)
+  --class-guesses-per-account N     class searches and joins that find nothing,
+                                    per account and hour (10)
+  --class-guesses-per-address N     the same per client address and hour (30)
+  --password-guesses-per-account N  wrong passwords for one account from one
+                                    address in an hour (10)
+  --password-guesses-per-address N  wrong passwords from one address in an hour (100)
+  --messages-per-address N          contact messages per address and hour (5)
+  --launches-per-address N          first-launch reports per address and hour (200)
+  --connections N                   open connections at once (10000)
+  --connections-per-address N       open connections at once from one address (500)
+  --request-seconds N               the time for a whole request to arrive (30)
+  --header-kib N                    the size of a request line and its headers (1024)
+
   --help                    show this text
   --version                 show the version
 )";
@@ -57,10 +74,24 @@ Settings Settings::parse(std::span<const std::string_view> arguments)
         {"--smtp-user", &settings.smtpUser},
         {"--operator-email", &settings.operatorEmail},
     };
+    const std::map<std::string_view, int*> limits = {
+        {"--session-days", &settings.sessionDays},
+        {"--sessions-per-account", &settings.sessionsPerAccount},
+        {"--class-guesses-per-account", &settings.classGuessesPerAccount},
+        {"--class-guesses-per-address", &settings.classGuessesPerAddress},
+        {"--password-guesses-per-account", &settings.passwordGuessesPerAccount},
+        {"--password-guesses-per-address", &settings.passwordGuessesPerAddress},
+        {"--messages-per-address", &settings.messagesPerAddress},
+        {"--launches-per-address", &settings.launchesPerAddress},
+        {"--connections", &settings.connections},
+        {"--connections-per-address", &settings.connectionsPerAddress},
+        {"--request-seconds", &settings.requestSeconds},
+        {"--header-kib", &settings.headerKib},
+    };
     for (size_t i = 0; i < arguments.size(); ++i) {
         const size_t equals = arguments[i].find('=');
         const std::string name(arguments[i].substr(0, equals));
-        require(options.contains(name), "unknown argument '" + name + "'");
+        require(options.contains(name) || limits.contains(name), "unknown argument '" + name + "'");
 
         std::string_view value;
         if (equals != std::string_view::npos)
@@ -68,7 +99,13 @@ Settings Settings::parse(std::span<const std::string_view> arguments)
         else if (++i < arguments.size())
             value = arguments[i];
         require(!value.empty(), name + " needs a value");
-        *options.at(name) = value;
+        if (limits.contains(name)) {
+            const std::optional<std::int64_t> number = toNumber(value);
+            require(number && *number >= 1, name + " must be a whole number of at least 1");
+            *limits.at(name) = static_cast<int>(*number);
+        } else {
+            *options.at(name) = value;
+        }
     }
 
     settings.dataDir = dataDir;

@@ -31,6 +31,20 @@ struct Settings {
     std::string operatorEmail = "phonics@localhost";
 
     size_t passwordMemory = 64 << 20; ///< The bytes that hashing one password takes.
+
+    // The limits that keep one client from spoiling the service for others. All are at least 1.
+    int sessionDays = 30;                ///< A sign-in ends after so many days unused.
+    int sessionsPerAccount = 5;          ///< The devices on which an account stays signed in.
+    int classGuessesPerAccount = 10;     ///< Class searches and joins an hour that find nothing, per account.
+    int classGuessesPerAddress = 30;     ///< The same per client address, over all accounts.
+    int passwordGuessesPerAccount = 10;  ///< Wrong passwords an hour for one account from one address.
+    int passwordGuessesPerAddress = 100; ///< Wrong passwords an hour from one address, over all accounts.
+    int messagesPerAddress = 5;          ///< Contact messages an hour.
+    int launchesPerAddress = 200;        ///< First-launch reports an hour.
+    int connections = 10'000;            ///< Open connections at once.
+    int connectionsPerAddress = 500;     ///< Open connections at once from one client address.
+    int requestSeconds = 30;             ///< The time in which a whole request must have arrived.
+    int headerKib = 1024;                ///< The size of a request line with its headers.
 };
 
 } // namespace service

@@ -155,10 +155,9 @@ Response confirmReset(const Call& call)
     call.database.write([&](Connection& db) {
         if (const std::optional<Id> account = accountOfLink(db, call, Purpose::PasswordReset)) {
             // The link came by mail, so it proves the address too. Whoever knew the old password is shut out.
-            db.run(
-                "UPDATE accounts SET password_hash = ?, verified = 1, failed_sign_ins = 0, locked_until = 0 "
-                "WHERE id = ?",
-                hash, *account);
+            db.run("UPDATE accounts SET password_hash = ?, verified = 1 "
+                   "WHERE id = ?",
+                   hash, *account);
             db.run("DELETE FROM tokens WHERE account_id = ?", *account);
             response =
                 noticePage("Your password is saved",

@@ -32,12 +32,15 @@ std::string wantedTeacherCode(const Form& form)
     return code;
 }
 
-/// The app has no message for a teacher ID that is taken, so such an ID gets a number.
+/// The app has no message for a teacher ID that is taken, so such an ID gets a number. A random one, so
+/// that nobody can tell the ID of the next teacher who chooses the same.
 std::string freeTeacherCode(Connection& db, const std::string& wanted)
 {
+    constexpr Number Lowest = 1000;
+    constexpr Number Highest = 9999;
     std::string code = wanted;
-    for (int number = 2; db.value("SELECT 1 FROM accounts WHERE teacher_code = ?", code); ++number)
-        code = wanted + std::to_string(number);
+    while (db.value("SELECT 1 FROM accounts WHERE teacher_code = ?", code))
+        code = wanted + std::to_string(randomNumber(Lowest, Highest));
     return code;
 }
 

@@ -2,7 +2,7 @@
 
 #include <sodium.h>
 
-#include <array>
+#include <functional>
 #include <stdexcept>
 
 namespace service {
@@ -24,9 +24,16 @@ std::string randomToken()
     return toHex(bytes);
 }
 
-std::uint32_t randomNumber(std::uint32_t lowest, std::uint32_t highest)
+std::int64_t randomNumber(std::int64_t lowest, std::int64_t highest)
 {
-    return lowest + randombytes_uniform(highest - lowest + 1);
+    const auto count = static_cast<std::uint64_t>(highest - lowest) + 1;
+    // Draws beyond the last whole multiple of the count would make the low numbers likelier.
+    const std::uint64_t end = count == 0 ? 0 : UINT64_MAX - UINT64_MAX % count;
+    std::uint64_t drawn = 0;
+    do
+        randombytes_buf(&drawn, sizeof drawn);
+    while (end != 0 && drawn >= end);
+    return lowest + static_cast<std::int64_t>(count == 0 ? drawn : drawn % count);
 }
 
 std::string tokenHash(std::string_view token)
@@ -45,7 +52,7 @@ Passwords::Passwords(size_t memory)
 
 std::string Passwords::hash(std::string_view password)
 {
-    const auto turn = waitForTurn();
+    const std::lock_guard turn(m_slots);
     std::array<char, crypto_pwhash_STRBYTES> hash{};
     if (crypto_pwhash_str_alg(hash.data(), password.data(), password.size(),
                               crypto_pwhash_OPSLIMIT_INTERACTIVE, m_memory, crypto_pwhash_ALG_ARGON2ID13)
@@ -54,9 +61,18 @@ std::string Passwords::hash(std::string_view password)
     return hash.data();
 }
 
-bool Passwords::matches(const std::string& hash, std::string_view password)
+bool Passwords::matches(const std::optional<std::string>& hash, std::string_view password)
 {
-    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+    std::call_once(m_decoyMade, [this] { m_decoy = this->hash(randomToken()); });
+    const std::lock_guard turn(m_slots);
+    const bool isRight =
+        crypto_pwhash_str_verify(hash.value_or(m_decoy).c_str(), password.data(), password.size()) == 0;
+    return isRight && hash;
+}
+
+std::unique_lock<std::mutex> Passwords::turnOf(std::string_view username)
+{
+    return std::unique_lock(m_turns[std::hash<std::string_view>()(username) % Turns]);
 }
 
 } // namespace service

@@ -23,7 +23,7 @@ std::optional<std::string> tokenIn(std::string_view cookies)
 
 } // namespace
 
-const Purpose Purpose::SignIn = {"sign-in", days(400)};
+const Purpose Purpose::SignIn = {"sign-in", days(30)};
 const Purpose Purpose::Registration = {"registration", days(1)};
 const Purpose Purpose::Verification = {"verification", days(7)};
 const Purpose Purpose::PasswordReset = {"reset", hours(1)};
@@ -38,8 +38,29 @@ std::string issueToken(Connection& db, Id account, const Purpose& purpose, std::
     return token;
 }
 
-std::optional<Session> Session::find(Database& database, std::string_view cookies)
+std::string issueSignIn(Connection& db, Id account, std::string_view device, std::string_view replacedHash,
+                        const Settings& settings)
 {
+    db.run("DELETE FROM tokens WHERE hash = ? AND purpose = ?", replacedHash, Purpose::SignIn.name);
+    std::string token = issueToken(db, account, {Purpose::SignIn.name, days(settings.sessionDays)}, device);
+    db.run("DELETE FROM tokens WHERE hash IN (SELECT hash FROM tokens WHERE account_id = ?1 AND purpose = ?2 "
+           "ORDER BY expires DESC, issued DESC LIMIT -1 OFFSET ?3)",
+           account, Purpose::SignIn.name, settings.sessionsPerAccount);
+    return token;
+}
+
+void endOverdueSignIns(Database& database, const Settings& settings)
+{
+    database.write([&](Connection& db) {
+        db.run("UPDATE tokens SET expires = min(expires, unixepoch() + ?) WHERE purpose = ?",
+               seconds(days(settings.sessionDays)).count(), Purpose::SignIn.name);
+        db.run("DELETE FROM tokens WHERE expires <= unixepoch()");
+    });
+}
+
+std::optional<Session> Session::find(Database& database, std::string_view cookies, const Settings& settings)
+{
+    const seconds lifetime = days(settings.sessionDays);
     const std::optional<std::string> token = tokenIn(cookies);
     if (!token)
         return std::nullopt;
@@ -56,14 +77,16 @@ std::optional<Session> Session::find(Database& database, std::string_view cookie
         if (!row)
             return;
         const auto& [account, email, name, device, isTeacher, purpose, secondsLeft] = *row;
-        session = Session{account, email, name, device, isTeacher != 0, purpose == Purpose::SignIn.name};
-        needsRenewal = session->isSignedIn && seconds(secondsLeft) < Purpose::SignIn.lifetime - days(1);
+        session =
+            Session{account, email, name, device, hash, isTeacher != 0, purpose == Purpose::SignIn.name};
+        // Once a day is enough to keep an unused sign-in's end exact to the day.
+        needsRenewal = session->isSignedIn
+                       && (seconds(secondsLeft) < lifetime - days(1) || seconds(secondsLeft) > lifetime);
     });
 
     if (needsRenewal) {
         database.write([&](Connection& db) {
-            db.run("UPDATE tokens SET expires = unixepoch() + ? WHERE hash = ?",
-                   Purpose::SignIn.lifetime.count(), hash);
+            db.run("UPDATE tokens SET expires = unixepoch() + ? WHERE hash = ?", lifetime.count(), hash);
         });
     }
     return session;

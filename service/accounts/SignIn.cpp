@@ -7,23 +7,6 @@
 namespace service {
 namespace {
 
-/// After this many wrong passwords in a row an account rests, twice as long after each further one.
-constexpr Number FreeAttempts = 5;
-constexpr Number FirstRestSeconds = 15;
-constexpr Number MostDoublings = 6;
-
-void countFailure(Connection& db, Id account)
-{
-    const Number failures = db.value("UPDATE accounts SET failed_sign_ins = failed_sign_ins + 1 WHERE id = ? "
-                                     "RETURNING failed_sign_ins",
-                                     account)
-                                .value_or(0);
-    if (failures >= FreeAttempts) {
-        db.run("UPDATE accounts SET locked_until = unixepoch() + ? WHERE id = ?",
-               FirstRestSeconds << std::min(failures - FreeAttempts, MostDoublings), account);
-    }
-}
-
 Json pupilsOf(Connection& db, Id teacher)
 {
     Json pupils = Json::array();
@@ -71,39 +54,43 @@ Response signIn(const Call& call)
     const std::string& password = call.form.raw("password");
     const std::string device = call.form.escapedLine("accessusername");
 
-    // The turn lasts from reading the lock to counting the failure, so a burst of guesses gains nothing.
-    const auto turn = call.passwords.waitForTurn();
-    std::optional<std::tuple<Id, std::string, Number, Number>> found;
-    call.database.read([&](Connection& db) {
-        found = db.row<Id, std::string, Number, Number>(
-            "SELECT id, password_hash, verified, locked_until > unixepoch() FROM accounts WHERE email = ?",
-            email);
-    });
-    if (!found)
-        return stateAnswer(State::WrongCredentials);
-
-    Id account = 0;
-    std::string hash;
-    bool isVerified = false;
-    bool isLocked = false;
-    std::tie(account, hash, isVerified, isLocked) = *found;
-    if (isLocked)
+    // Guesses are counted per address, so that the owner elsewhere is never locked out by a stranger.
+    const std::string guesser = email + " " + call.client;
+    const auto isThrottled = [&] {
+        return !call.throttles.passwordGuesses.allows(guesser)
+               || !call.throttles.passwordGuessesByAddress.allows(call.client);
+    };
+    if (isThrottled())
         return stateAnswer(State::TooManyAttempts);
-    if (!Passwords::matches(hash, password)) {
-        call.database.write([&](Connection& db) { countFailure(db, account); });
+    // A burst of guesses queues here, and each sees the failures of those before it.
+    const auto turn = call.passwords.turnOf(email);
+    if (isThrottled())
+        return stateAnswer(State::TooManyAttempts);
+
+    std::optional<std::tuple<Id, std::string, Number>> found;
+    call.database.read([&](Connection& db) {
+        found = db.row<Id, std::string, Number>(
+            "SELECT id, password_hash, verified FROM accounts WHERE email = ?", email);
+    });
+    if (!call.passwords.matches(found ? std::optional(std::get<1>(*found)) : std::nullopt, password)) {
+        call.throttles.passwordGuesses.count(guesser);
+        call.throttles.passwordGuessesByAddress.count(call.client);
         return stateAnswer(State::WrongCredentials);
     }
+    call.throttles.passwordGuesses.forget(guesser);
+    const auto& [account, hash, isVerified] = *found;
     if (!isVerified && call.settings.sendsMail())
         return stateAnswer(State::Unverified);
 
     Response response = stateAnswer(State::WrongCredentials);
     call.database.write([&](Connection& db) {
         // The password may have been reset while the old one was being checked.
-        if (!db.run("UPDATE accounts SET failed_sign_ins = 0 WHERE id = ? AND password_hash = ?", account,
-                    hash))
+        if (!db.value("SELECT 1 FROM accounts WHERE id = ? AND password_hash = ?", account, hash))
             return;
         response = stateAnswer(State::Success, profileOf(db, account));
-        response.cookie = Session::cookie(issueToken(db, account, Purpose::SignIn, device), call.settings);
+        const std::string replaced = call.session ? call.session->hash : std::string();
+        response.cookie =
+            Session::cookie(issueSignIn(db, account, device, replaced, call.settings), call.settings);
     });
     return response;
 }

@@ -25,8 +25,8 @@ CREATE TABLE accounts (
     photo TEXT,
     points INTEGER NOT NULL DEFAULT 1000,
     unsettled_points INTEGER NOT NULL DEFAULT 0,    -- used on a device, but not yet uploaded as usage
-    failed_sign_ins INTEGER NOT NULL DEFAULT 0,
-    locked_until INTEGER NOT NULL DEFAULT 0
+    failed_sign_ins INTEGER NOT NULL DEFAULT 0,     -- no longer used: guesses are counted in memory
+    locked_until INTEGER NOT NULL DEFAULT 0         -- the same
 );
 CREATE INDEX accounts_class ON accounts (class_id);
 

@@ -33,7 +33,7 @@ Response uploadStatuses(const Call& call)
             if (call.ownerOf(username) == teacher.account
                 && db.run("INSERT OR REPLACE INTO statuses (class_id, light, status) "
                           "SELECT id, ?, ? FROM classes WHERE id = ? AND teacher_id = ?",
-                          light, status, toNumber(classId).value_or(0), teacher.account))
+                          light, status, toId(classId).value_or(0), teacher.account))
                 receipt.add({light, classId});
         }
     });

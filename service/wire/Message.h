@@ -26,6 +26,7 @@ struct Request {
     std::string path;
     std::string variables;             ///< The query of a GET or the body of a POST, still form-encoded.
     std::string cookies;               ///< The Cookie header.
+    std::string address;               ///< The client's, as the connection shows it.
     std::optional<std::string> upload; ///< The file part of a multipart body.
 };
 

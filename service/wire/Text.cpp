@@ -91,6 +91,15 @@ std::optional<std::int64_t> toNumber(std::string_view text)
     return value;
 }
 
+std::optional<std::int64_t> toId(std::string_view text)
+{
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > LargestId)
+        return std::nullopt;
+    return value;
+}
+
 bool isText(std::string_view text)
 {
     while (!text.empty()) {

@@ -16,6 +16,12 @@ std::string trimmed(std::string_view text);
 /// The whole text as a decimal number of at most nine digits, so that no sum of them can overflow.
 std::optional<std::int64_t> toNumber(std::string_view text);
 
+/// The largest id that the app's numbers, which are doubles, hold exactly.
+inline constexpr std::int64_t LargestId = (std::int64_t{1} << 53) - 1;
+
+/// The whole text as a decimal number from 1 to LargestId.
+std::optional<std::int64_t> toId(std::string_view text);
+
 /// Whether the text is well-formed UTF-8 without a null character.
 bool isText(std::string_view text);
 

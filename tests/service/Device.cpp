@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QNetworkProxy>
 #include <QRegularExpression>
+#include <QTcpSocket>
 
 namespace {
 
@@ -63,6 +64,40 @@ QNetworkRequest Device::request(const QString& target) const
 QNetworkReply* Device::send(const QString& path, const Variables& variables)
 {
     return network.get(request(variables.isEmpty() ? path : path + '?' + formEncoded(variables)));
+}
+
+Answer Device::get(const QString& path, const Variables& variables)
+{
+    const QString target = variables.isEmpty() ? path : path + '?' + formEncoded(variables);
+    return source.isEmpty() ? Answer::of(network.get(request(target))) : getFromSource(target);
+}
+
+Answer Device::getFromSource(const QString& target)
+{
+    QTcpSocket socket;
+    const QUrl service(m_service.address());
+    if (!socket.bind(QHostAddress(source)))
+        qFatal("Cannot send from %s", qPrintable(source));
+    socket.connectToHost(service.host(), service.port());
+    if (!socket.waitForConnected())
+        return {};
+    socket.write("GET " + target.toUtf8() + " HTTP/1.1\r\nHost: " + service.authority().toUtf8()
+                 + "\r\nConnection: close\r\n" + (m_cookie.isEmpty() ? "" : "Cookie: " + m_cookie + "\r\n")
+                 + "\r\n");
+    QByteArray reply;
+    while (socket.waitForReadyRead())
+        reply += socket.readAll();
+    reply += socket.readAll();
+
+    const qsizetype bodyStart = reply.indexOf("\r\n\r\n");
+    Answer answer{.status = reply.split(' ').value(1).toInt(), .body = reply.mid(bodyStart + 4)};
+    for (const QByteArray& line : reply.left(bodyStart).split('\n')) {
+        if (line.toLower().startsWith("set-cookie:")) {
+            answer.cookie = line.mid(line.indexOf(':') + 1).trimmed();
+            m_cookie = answer.cookie.left(answer.cookie.indexOf(';'));
+        }
+    }
+    return answer;
 }
 
 Answer Device::post(const QString& path, const Variables& variables)

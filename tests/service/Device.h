@@ -37,10 +37,7 @@ public:
     explicit Device(const ServiceProcess& service);
 
     QNetworkReply* send(const QString& path, const Variables& variables);
-    Answer get(const QString& path, const Variables& variables = {})
-    {
-        return Answer::of(send(path, variables));
-    }
+    Answer get(const QString& path, const Variables& variables = {});
     Answer post(const QString& path, const Variables& variables);
 
     /// A user-service request with all its variables, those not given being unset.
@@ -64,11 +61,15 @@ public:
     QString email; ///< Of the last sign-in.
     QString key;
     QNetworkAccessManager network;
+    /// The loopback address from which its GET requests come, such as "127.0.0.2"; empty for the usual one.
+    QString source;
 
 private:
     QNetworkRequest request(const QString& target) const;
+    Answer getFromSource(const QString& target);
 
     const ServiceProcess& m_service;
+    QByteArray m_cookie; ///< Of the requests from the source.
 };
 
 /// The values of one member in a list of objects.

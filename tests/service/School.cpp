@@ -20,9 +20,9 @@ void enrol(Device& device, const QString& email, const QString& name, const QStr
 
 } // namespace
 
-School::School()
+School::School(const QStringList& arguments)
 {
-    if (!service.start())
+    if (!service.start(arguments))
         qFatal("The service did not start: %s", qPrintable(service.log()));
 
     const QStringList classes = hire(ann, "ann", "Ann Lee", "Owls::Bees::::::");

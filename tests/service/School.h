@@ -4,7 +4,8 @@
 
 /// A running service with a small school on it, everyone signed in on a device of their own.
 struct School {
-    School();
+    /// Starts the service with those arguments.
+    explicit School(const QStringList& arguments = {});
 
     ServiceProcess service;
     Device ann{service};   ///< The teacher of Owls and Bees.

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QNetworkCookie>
+#include <QRegularExpression>
 #include <QTest>
 
 class ServiceAccountsTest : public QObject {
@@ -16,7 +17,8 @@ private slots:
         const QString name = "Zoë O'Neil 李 🦉 100%";
 
         QCOMPARE(teacher.signUp("Ann+1@School.example ", "Ann Lee", "annlee").state(), 0);
-        const Variables classes{{"email", "Ann+1@School.example "}, {"classname", "Wrens::::A&B=C::Moles::"}};
+        const Variables classes{{"email", "Ann+1@School.example "},
+                                {"classname", ":Cubs::Wrens::::A&B=C::Moles::Year 3:::::"}};
         QCOMPARE(teacher.user("signup_class", classes).state(), 1);
         QCOMPARE(teacher.user("signup_class", classes).state(), 1);
 
@@ -24,7 +26,8 @@ private slots:
         QCOMPARE(pupil.user("searchschoolclass", {{"teacherid", "Teacher ID"}}).state(), -1);
         const Answer found = pupil.user("searchschoolclass", {{"teacherid", "AnnLee "}});
         QCOMPARE(found.state(), 1);
-        QCOMPARE(column(found["myclass"], "classname"), QStringList({"Wrens", "A&B=C", "Moles"}));
+        QCOMPARE(column(found["myclass"], "classname"),
+                 QStringList({":Cubs", "Wrens", "A&B=C", "Moles", "Year 3:"}));
         const QStringList ids = column(found["myclass"], "classid");
 
         const auto link = [&](const QString& id) {
@@ -65,7 +68,8 @@ private slots:
             QCOMPARE(late.signUp(email, "No One").state(), -202);
 
         QCOMPARE(late.signUp("ann@other.example", "Ann Other", "Ann").state(), 0);
-        QCOMPARE(late.signIn("ann@other.example")["fullid"], "Ann2");
+        const QString suffixed = late.signIn("ann@other.example")["fullid"].toString();
+        QVERIFY2(QRegularExpression("^Ann[0-9]{4}$").match(suffixed).hasMatch(), qPrintable(suffixed));
         QCOMPARE(column(late.user("searchschoolclass", {{"teacherid", "ann"}})["myclass"], "classname"),
                  QStringList({"Owls", "Bees"}));
     }
@@ -93,43 +97,107 @@ private slots:
                  QJsonArray());
     }
 
-    void wrongPasswordsMakeTheAccountRest()
+    void strangersCannotGuessTheirWayIntoAClass()
     {
-        School school;
-        Device& thief = school.guest;
-        const QString email = school.ann.email;
-        QCOMPARE(thief.signIn("nobody@school.example").state(), -101);
-        QCOMPARE(thief.signIn("Press Here", "").state(), -101);
-        for (int attempt = 0; attempt < 5; ++attempt)
-            QCOMPARE(thief.signIn(email, "guess").state(), -101);
+        School school({"--class-guesses-per-account", "3", "--class-guesses-per-address", "5"});
+        Device eve(school.service), amy(school.service), pupil(school.service);
+        pupil.source = "127.0.0.2";
+        const auto search = [](Device& device, const QString& teacherId) {
+            return device.user("searchschoolclass", {{"teacherid", teacherId}}).state();
+        };
+        const auto join = [&](Device& device, const QString& email) {
+            return device.user("updatestudentclass", {{"email", email}, {"classid", school.owls}}).state();
+        };
+        const QString classIds = school.service.sql("SELECT id FROM classes");
+        for (const QString& id : classIds.split(' '))
+            QVERIFY(id.toLongLong() >= 1 && id.toLongLong() < (1LL << 53));
+        QVERIFY2(school.service.sql("SELECT max(id) > 4294967296 FROM classes") == "1", qPrintable(classIds));
 
-        const Answer resting = thief.signIn(email);
-        QCOMPARE(resting.state(), -102);
-        QCOMPARE(resting.cookie, "");
-        QCOMPARE(school.ann.statuses(email), QStringList());
+        eve.signUp("eve@home.example", "Eve Drop");
+        for (const char* guess : {"anne", "annie", "ann1"})
+            QCOMPARE(search(eve, guess), -1);
+        QCOMPARE(search(eve, "ann"), -1);
+        QCOMPARE(join(eve, "eve@home.example"), -1);
 
-        school.service.sql("UPDATE accounts SET locked_until = 0");
-        QCOMPARE(thief.signIn(email).state(), 1);
-        QCOMPARE(thief.signIn(email, "slip").state(), -101);
-        QCOMPARE(thief.signIn(email).state(), 1);
+        amy.signUp("amy@home.example", "Amy Ash");
+        QCOMPARE(eve.user("updatestudentclass", {{"email", "amy@home.example"}, {"classid", "12"}}).state(),
+                 403);
+        QCOMPARE(amy.user("updatestudentclass", {{"email", "amy@home.example"}, {"classid", "12"}}).state(),
+                 -1);
+        QCOMPARE(search(amy, "rita2"), -1);
+        QCOMPARE(search(amy, "ann"), -1);
+        QCOMPARE(join(amy, "amy@home.example"), -1);
+        QCOMPARE(school.service.sql("SELECT count(*) FROM accounts WHERE email IN ('eve@home.example', "
+                                    "'amy@home.example') AND class_id IS NOT NULL"),
+                 "0");
+
+        pupil.signUp("ivy@home.example", "Ivy Oak");
+        QCOMPARE(search(pupil, "ann"), 1);
+        QCOMPARE(join(pupil, "ivy@home.example"), 1);
+        QCOMPARE(pupil.signIn("ivy@home.example")["fullid"], "ann");
     }
 
-    void sessionLastsWhileItIsUsed()
+    void passwordGuessesAreThrottledForTheGuesserAlone()
+    {
+        School school({"--password-guesses-per-account", "3", "--password-guesses-per-address", "5"});
+        Device& thief = school.guest;
+        Device owner(school.service);
+        owner.source = "127.0.0.2";
+
+        // A burst is checked one guess at a time, and no further than the allowance.
+        QList<QNetworkReply*> burst;
+        for (int guess = 0; guess < 8; ++guess)
+            burst.append(thief.send(Device::UserPage, {{"action", "signin2_new"},
+                                                       {"email", "ann@school.example"},
+                                                       {"password", "guess" + QString::number(guess)},
+                                                       {"accessusername", "thief"}}));
+        QList<int> states;
+        for (QNetworkReply* reply : burst)
+            states.append(Answer::of(reply).state());
+        QCOMPARE(states.count(-101), 3);
+        QCOMPARE(states.count(-102), 5);
+        QCOMPARE(thief.signIn(school.ann.email).state(), -102);
+        QCOMPARE(owner.signIn(school.ann.email).state(), 1);
+
+        QCOMPARE(thief.signIn(school.zoe.email, "guess").state(), -101);
+        QCOMPARE(thief.signIn("nobody@school.example").state(), -101);
+        QCOMPARE(thief.signIn(school.ben.email).state(), -102);
+        QCOMPARE(thief.signIn("nobody@school.example").state(), -102);
+        QCOMPARE(owner.signIn(school.ben.email).state(), 1);
+        QCOMPARE(school.ann.statuses(school.ann.email), QStringList());
+    }
+
+    void signInsEndUnusedAndAreFewPerAccount()
     {
         School school;
         const QNetworkCookie cookie =
             QNetworkCookie::parseCookies(school.guest.signIn(school.zoe.email).cookie).value(0);
         QVERIFY(cookie.isHttpOnly());
-        QVERIFY(cookie.expirationDate() > QDateTime::currentDateTime().addYears(1));
+        const QString zoesSignIns = "SELECT count(*) FROM tokens JOIN accounts ON id = account_id "
+                                    "WHERE email = 'zoe@home.example' AND purpose = 'sign-in'";
+        QCOMPARE(school.service.sql(zoesSignIns), "2");
+        school.zoe.signIn(school.zoe.email);
+        QCOMPARE(school.service.sql(zoesSignIns), "2");
 
-        const QString passDays = "UPDATE tokens SET expires = expires - 300 * 86400";
+        // A sign-in of an older host lasted far longer, and ends as unused ones do now.
         QCOMPARE(school.service.stop(), 0);
-        school.service.sql(passDays);
+        school.service.sql("UPDATE tokens SET expires = unixepoch() + 400 * 86400 WHERE account_id = "
+                           "(SELECT id FROM accounts WHERE email = 'ben@home.example')");
         QVERIFY(school.service.start());
+        const QString passDays = "UPDATE tokens SET expires = expires - 29 * 86400";
+        school.service.sql(passDays);
         QCOMPARE(school.zoe.statuses(school.zoe.email), QStringList());
         school.service.sql(passDays);
         QCOMPARE(school.zoe.statuses(school.zoe.email), QStringList());
         QCOMPARE(school.ben.statuses(school.ben.email), {"403"});
+
+        school.service.sql("UPDATE tokens SET expires = expires - 3600");
+        std::list<Device> tablets;
+        for (int tablet = 0; tablet < 5; ++tablet)
+            QCOMPARE(tablets.emplace_back(school.service).signIn(school.zoe.email).state(), 1);
+        QCOMPARE(school.service.sql(zoesSignIns), "5");
+        QCOMPARE(school.zoe.statuses(school.zoe.email), {"403"});
+        QCOMPARE(tablets.front().statuses(school.zoe.email), QStringList());
     }
 
     void noSecretIsKeptInTheClear()
