@@ -12,6 +12,7 @@ namespace {
 
 constexpr float fullScale = 32767;
 constexpr double envelopeStep = 0.01;
+constexpr double highestPeak = 0.89;
 
 qsizetype samplesIn(double seconds)
 {
@@ -41,6 +42,12 @@ Audio Audio::fromPcm(QByteArrayView pcm)
 Audio Audio::fromSox(const QString& input, const QString& effects)
 {
     return runSox({input}, effects, {});
+}
+
+Audio Audio::fromOpus(const QByteArray& opus)
+{
+    return fromPcm(
+        Program::run("opusdec", {"--quiet", "--no-dither", "--rate", QString::number(rate), "-", "-"}, opus));
 }
 
 QByteArray Audio::toPcm() const
@@ -73,6 +80,24 @@ double Audio::loudness() const
         loudest = std::max(loudest, std::inner_product(first, last, first, 0.) / steps);
     }
     return std::sqrt(loudest);
+}
+
+double Audio::activeLoudness() const
+{
+    constexpr double floorShare = 0.1;
+    const QList<double> levels = envelope();
+    if (levels.isEmpty())
+        return 0;
+    const double floor = std::ranges::max(levels) * floorShare;
+    double energy = 0;
+    qsizetype count = 0;
+    for (const double level : levels) {
+        if (level >= floor && level > 0) {
+            energy += level * level;
+            ++count;
+        }
+    }
+    return count == 0 ? 0 : std::sqrt(energy / double(count));
 }
 
 Span Audio::audible() const
@@ -110,12 +135,33 @@ Audio& Audio::fade(double in, double out)
 
 Audio& Audio::level(double loudness)
 {
-    constexpr double highestPeak = 0.89;
+    return amplify(loudness / this->loudness());
+}
+
+Audio& Audio::levelActive(double loudness)
+{
+    // The few peaks of a burst or a hiss would hold the whole sound down, so they are rounded off instead.
+    constexpr float knee = 0.6F;
+    constexpr float room = float(highestPeak) - knee;
+    const double gain = loudness / activeLoudness();
+    if (!std::isfinite(gain))
+        return *this;
+    for (float& sample : m_samples) {
+        const float raised = float(sample * gain);
+        sample = std::abs(raised) <= knee
+                     ? raised
+                     : std::copysign(knee + room * std::tanh((std::abs(raised) - knee) / room), raised);
+    }
+    return *this;
+}
+
+Audio& Audio::amplify(double gain)
+{
     float peak = 0;
     for (const float sample : std::as_const(m_samples))
         peak = std::max(peak, std::abs(sample));
     if (peak > 0)
-        *this = Audio().mix(*this, 0, std::min(loudness / this->loudness(), highestPeak / peak));
+        *this = Audio().mix(*this, 0, std::min(gain, highestPeak / peak));
     return *this;
 }
 

@@ -20,6 +20,9 @@ struct Recipe {
     double overrun; ///< Seconds kept beyond that.
     double fadeIn;
     double fadeOut;
+    /// The voice lets a stop run on into its vowel, so that its end is heard instead: where the vowel's voice
+    /// sets in.
+    bool endsAtTheVowel = false;
 };
 
 // clang-format off
@@ -29,9 +32,9 @@ constexpr Recipe held          {"aa", "aa1", 0.6,  {0.32, 0.66}, 0,    0.04,  0.
 constexpr Recipe heldAtTheEnd  {"ih", "",    0.6,  {0.2, 0.6},   0,    0.04,  0.12};
 constexpr Recipe glide         {"",   "ah1", 0.3,  {0, 1},       0.02, 0.03,  0.06};
 constexpr Recipe breath        {"",   "ah1", 0.3,  {0.1, 0.8},   0,    0.04,  0.08};
-constexpr Recipe voicelessStop {"",   "ah1", 0,    {0, 1},       0,    0.002, 0.02};
-// The voice of these is heard only as the mouth opens.
-constexpr Recipe voicedStop    {"",   "ah1", 0,    {0, 1},       0.05, 0.002, 0.03};
+constexpr Recipe voicelessStop {"",   "ah1", 0,    {0, 1},       0,     0.002, 0.02};
+// The voice of these is heard only as the mouth opens, so they keep the very start of the vowel.
+constexpr Recipe voicedStop    {"",   "ah1", 0,    {0, 1},       0.015, 0.002, 0.01,  true};
 constexpr Recipe firstBlend    {"",   "ah1", 0.4,  {0, 1},       0,    0.002, 0.05};
 constexpr Recipe lastBlend     {"ih", "",    0.5,  {0, 1},       0.03, 0.02,  0.05};
 // clang-format on
@@ -56,6 +59,32 @@ const Recipe& recipeFor(const QStringList& phonemes)
     return lastIsOneOf("ng") ? heldAtTheEnd : held;
 }
 
+/// When the vowel after the moment sets in: the first hundredth of a second in which its lowest resonance is
+/// nearly as strong as it gets.
+double vowelOnset(const Audio& speech, double after)
+{
+    constexpr double nearly = 0.3;
+    constexpr double step = 0.01;
+    constexpr double vowelSeconds = 0.25;
+    const QList<double> levels = speech.filtered("sinc -t 50 300-1200").envelope();
+    const auto first = levels.begin() + std::min(qsizetype(after / step), levels.size());
+    const auto last = first + std::min(qsizetype(vowelSeconds / step), levels.end() - first);
+    if (first == last)
+        return after;
+    const double strongest = *std::max_element(first, last);
+    return double(std::find_if(first, last, [&](double level) { return level >= strongest * nearly; })
+                  - levels.begin())
+           * step;
+}
+
+/// Clearer hisses: "s" has its energy high above that of "sh", and "sh" none to spare up there.
+QString shapingOf(const QStringList& phonemes)
+{
+    static const QHash<QString, QString> shapings{{"s", "equalizer 3800 1.5q -12 equalizer 6800 1q +8"},
+                                                  {"sh", "lowpass 5500 equalizer 7000 1q -8"}};
+    return shapings.value(phonemes.join(' '));
+}
+
 Audio cutOut(const QStringList& phonemes)
 {
     constexpr double naturalStretch = 1.3;
@@ -65,15 +94,20 @@ Audio cutOut(const QStringList& phonemes)
     const SpokenWord carrier{"sound", before + phonemes + after};
 
     const auto spanIn = [&](const Speech& speech) {
-        const Span whole{speech.phones[before.size()].span.start,
-                         speech.phones[before.size() + phonemes.size() - 1].span.end};
+        Span whole{speech.phones[before.size()].span.start,
+                   speech.phones[before.size() + phonemes.size() - 1].span.end};
+        if (recipe.endsAtTheVowel)
+            whole.end = vowelOnset(speech.audio, whole.start);
         return Span{std::lerp(whole.start, whole.end, recipe.share.start),
                     std::lerp(whole.start, whole.end, recipe.share.end) + recipe.overrun};
     };
     Speech speech = Speech::say({carrier}, naturalStretch);
     if (recipe.seconds > 0)
         speech = Speech::say({carrier}, naturalStretch * recipe.seconds / spanIn(speech).length());
-    return speech.audio.cut(spanIn(speech)).fade(recipe.fadeIn, recipe.fadeOut);
+    Audio sound = speech.audio.cut(spanIn(speech));
+    if (const QString shaping = shapingOf(phonemes); !shaping.isEmpty())
+        sound = sound.filtered(shaping);
+    return sound.fade(recipe.fadeIn, recipe.fadeOut);
 }
 
 } // namespace

@@ -22,9 +22,14 @@ namespace {
 
 constexpr double teachingPace = 1.2;
 constexpr double voiceLoudness = 0.16;
+// Speech is levelled without its pauses, so that a short "p" is as loud as a long "ee", and one word as
+// another.
+constexpr double speechLoudness = 0.089;
 constexpr double effectLoudness = 0.09;
 constexpr int speechBitrate = 24;
 constexpr int songBitrate = 32;
+// A hiss needs more than a vowel: at the speech's rate, "s" would lose its brightness and 4 dB.
+constexpr int soundBitrate = 48;
 
 /// Part of each cache key: raise a kind's number when you change how it is made.
 int revisionOf(Take::Kind kind)
@@ -34,19 +39,23 @@ int revisionOf(Take::Kind kind)
     // NOLINTNEXTLINE(bugprone-branch-clone)
     case Take::Kind::Word:
     case Take::Kind::Sentence:
-        return 1;
+        return 2;
     case Take::Kind::PureSound:
-        return 1;
+        return 2;
     case Take::Kind::Effect:
         return 1;
     case Take::Kind::Song:
-        return 1;
+        return 2;
     }
     Q_UNREACHABLE();
 }
 
+/// How a kind of sound is brought to its loudness.
+using Leveller = Audio& (Audio::*)(double);
+
 /// Drops the silence around the sound, so that it answers a tap at once, and moves the words' times with it.
-Track finish(const Audio& audio, QList<Span> words, double loudness, int bitrate = speechBitrate)
+Track finish(const Audio& audio, QList<Span> words, Leveller leveller, double loudness,
+             int bitrate = speechBitrate)
 {
     constexpr double margin = 0.04;
     const Span audible = audio.audible();
@@ -57,7 +66,19 @@ Track finish(const Audio& audio, QList<Span> words, double loudness, int bitrate
     for (Span& word : words)
         word = {std::clamp(word.start - start, 0., kept.seconds()),
                 std::clamp(word.end - start, 0., kept.seconds())};
-    return {kept.fade(0.002, 0.01).level(loudness).toOpus(bitrate), words};
+    Audio levelled = (kept.fade(0.002, 0.01).*leveller)(loudness);
+    QByteArray opus = levelled.toOpus(bitrate);
+    // The coder loses some of a hiss, as much as 3 dB of an "f", and the peaks of a burst are rounded off:
+    // the level is set again by what comes back, until it is near enough.
+    constexpr int rounds = 3;
+    constexpr double nearEnough = 0.03;
+    for (int round = 0; round < rounds && leveller == &Audio::levelActive; ++round) {
+        const double heard = Audio::fromOpus(opus).activeLoudness();
+        if (heard <= 0 || std::abs(heard / loudness - 1) < nearEnough)
+            break;
+        opus = levelled.levelActive(levelled.activeLoudness() * loudness / heard).toOpus(bitrate);
+    }
+    return {opus, words};
 }
 
 Track say(const QList<SpokenWord>& words)
@@ -70,34 +91,27 @@ Track say(const QList<SpokenWord>& words)
         spans.last().end = phone.span.end;
     }
     spans.resize(words.size(), {spans.last().end, spans.last().end});
-    return finish(speech.audio, spans, voiceLoudness);
-}
-
-/// A hiss sounds much louder than a vowel of the same energy.
-double loudnessOf(const QStringList& phonemes)
-{
-    static const QStringList voiceless = QString("ch f hh k p s sh t th").split(' ');
-    const bool whispered =
-        std::ranges::all_of(phonemes, [](const QString& phoneme) { return voiceless.contains(phoneme); });
-    return whispered ? voiceLoudness / 2 : voiceLoudness;
+    return finish(speech.audio, spans, &Audio::levelActive, speechLoudness);
 }
 
 Track make(const Take& take)
 {
+    if (!take.recording.isEmpty() && take.kind == Take::Kind::Effect)
+        return finish(Audio::fromSox(take.recording), {}, &Audio::level, voiceLoudness);
     if (!take.recording.isEmpty())
-        return finish(Audio::fromSox(take.recording), {}, voiceLoudness);
+        return finish(Audio::fromSox(take.recording), {}, &Audio::levelActive, speechLoudness);
     const SpokenWord& first = take.words.first();
     switch (take.kind) {
     case Take::Kind::Word:
     case Take::Kind::Sentence:
         return say(take.words);
     case Take::Kind::PureSound:
-        return finish(sayPureSound(first.phonemes), {}, loudnessOf(first.phonemes));
+        return finish(sayPureSound(first.phonemes), {}, &Audio::levelActive, speechLoudness, soundBitrate);
     case Take::Kind::Effect:
-        return finish(Instruments::effect(first.text), {}, effectLoudness);
+        return finish(Instruments::effect(first.text), {}, &Audio::level, effectLoudness);
     case Take::Kind::Song: {
         const Performance song = sing(take.words, take.tune);
-        return finish(song.audio, song.words, voiceLoudness, songBitrate);
+        return finish(song.audio, song.words, &Audio::level, voiceLoudness, songBitrate);
     }
     }
     Q_UNREACHABLE();

@@ -14,8 +14,7 @@ namespace {
 
 Audio heard(const Track& track)
 {
-    return Audio::fromPcm(Program::run(
-        "opusdec", {"--quiet", "--no-dither", "--rate", QString::number(Audio::rate), "-", "-"}, track.opus));
+    return Audio::fromOpus(track.opus);
 }
 
 /// How loud a band of frequencies is beside the whole, from 0 to 1.
@@ -133,7 +132,7 @@ private slots:
             const Audio audio = heard(m_studio.track(take));
             QVERIFY(share(audio, QString("%1-%2").arg(hertz - 50).arg(hertz + 50)) > 0.9);
             QVERIFY(audio.seconds() < 0.65);
-            QVERIFY(audio.loudness() > 0.1);
+            QVERIFY(audio.activeLoudness() > 0.08);
         }
     }
 

@@ -1,0 +1,210 @@
+#include "lessons/plan/Assets.h"
+#include "lessons/plan/Course.h"
+#include "lessons/voice/Studio.h"
+#include "tests/lessons/Recogniser.h"
+
+#include <QTest>
+#include <QtEndian>
+
+#include <cmath>
+
+namespace {
+
+const QString sourceFolder = qEnvironmentVariable("PHONICS_SOURCE_DIR");
+
+Audio heard(const Track& track)
+{
+    return Audio::fromOpus(track.opus);
+}
+
+/// The loudness of the sound itself, without its pauses: the root mean square of its hundredths of a second
+/// that are less than 20 dB below its loudest, in dB below full scale.
+double activeLevel(const Audio& audio)
+{
+    const QByteArray pcm = audio.toPcm();
+    constexpr qsizetype step = Audio::rate / 100;
+    QList<double> energies;
+    for (qsizetype first = 0; first + step <= pcm.size() / 2; first += step) {
+        double energy = 0;
+        for (qsizetype index = first; index < first + step; ++index)
+            energy += std::pow(qFromLittleEndian<qint16>(pcm.data() + 2 * index) / 32768., 2);
+        energies.append(energy / step);
+    }
+    const double floor = *std::ranges::max_element(energies) / 100;
+    double sum = 0;
+    qsizetype count = 0;
+    for (const double energy : std::as_const(energies)) {
+        if (energy >= floor) {
+            sum += energy;
+            ++count;
+        }
+    }
+    return 10 * std::log10(sum / double(count));
+}
+
+/// How loud a band of frequencies is beside the whole, from 0 to 1.
+double share(const Audio& audio, const QString& band)
+{
+    return audio.filtered("sinc -t 10 " + band).loudness() / audio.loudness();
+}
+
+/// How long a vowel is heard in the sound: the hundredths of a second in which its lowest resonance is less
+/// than 20 dB below the loudest moment.
+double vowelSeconds(const Audio& audio)
+{
+    const QList<double> whole = audio.envelope();
+    const QList<double> resonance = audio.filtered("sinc -t 50 300-1200").envelope();
+    const double floor = std::ranges::max(whole) / 10;
+    return 0.01 * double(std::ranges::count_if(resonance, [&](double level) { return level >= floor; }));
+}
+
+/// A tally of what was heard right.
+struct Score {
+    qsizetype right = 0;
+    qsizetype all = 0;
+    QStringList misses;
+
+    void add(const QString& said, const QString& heard)
+    {
+        ++all;
+        if (said == heard)
+            ++right;
+        else
+            misses.append(QString("%1 as %2").arg(said, heard.isEmpty() ? "nothing" : heard));
+    }
+    double percent() const { return all == 0 ? 0 : 100. * double(right) / double(all); }
+    QString summary() const { return QString("%1% of %2").arg(percent(), 0, 'f', 0).arg(all); }
+};
+
+/// Sounds that a child might mix up with one another; the recogniser chooses among a kind.
+// clang-format off
+const QList<QStringList> soundKinds{
+    {"a", "e", "i", "o", "u", "uu", "uh"},
+    {"ai", "ee", "igh", "oa", "oo", "yoo", "aw", "ow", "oi"},
+    {"ar", "or", "er", "air", "ear", "ure", "ul"},
+    {"b", "d", "g", "k", "p", "t"},
+    {"f", "v", "th", "dh", "s", "z", "sh", "zh", "h", "ch", "j"},
+    {"l", "m", "n", "ng", "nk", "r", "w", "y", "qu", "x"},
+};
+// clang-format on
+
+} // namespace
+
+/// Whether a child can copy the sounds of the course: an outside recogniser must tell them apart.
+class ClarityTest : public QObject {
+    Q_OBJECT
+
+    const Course m_course{sourceFolder + "/lessons/course"};
+    Assets m_assets{QDir(sourceFolder + "/lessons"), QDir()};
+    // The build's own cache has them all made already.
+    const Studio m_studio{sourceFolder + "/build/lessons/cache"};
+
+    Audio word(const Word& word)
+    {
+        return heard(
+            m_studio.track(m_assets.sounds()[m_assets.word(word.text, word.phones(), word.place)].take));
+    }
+
+    Audio pureSound(const SpeechSound& sound)
+    {
+        return heard(m_studio.track(m_assets.sounds()[m_assets.pureSound(sound.phones, sound.place)].take));
+    }
+
+private slots:
+    void theWordsAreHeardAsThemselves()
+    {
+        QHash<QString, QStringList> phones;
+        for (const auto& [text, word] : m_course.words())
+            phones.insert(text, word.phones());
+        Recogniser listener(phones);
+        const QStringList all = phones.keys();
+        Score words;
+        QMap<QString, Score> cvcByVowel;
+        QList<double> levels;
+        for (const auto& [text, word] : m_course.words()) {
+            const Audio audio = this->word(word);
+            const QString choice = listener.choose(audio, all);
+            // Words that sound the same are the same to a child.
+            const QString heard = phones.value(choice) == phones.value(text) ? text : choice;
+            words.add(text, heard);
+            levels.append(activeLevel(audio));
+
+            QList<const SpeechSound*> sounds;
+            for (const Spelling& spelling : word.spellings) {
+                if (spelling.sound)
+                    sounds.append(spelling.sound);
+            }
+            if (sounds.size() == 3 && !sounds[0]->isVowel() && !sounds[2]->isVowel()
+                && QStringList({"a", "e", "i", "o", "u"}).contains(sounds[1]->name))
+                cvcByVowel[sounds[1]->name].add(text, heard);
+        }
+
+        Score cvc;
+        for (const auto& [vowel, score] : cvcByVowel.asKeyValueRange()) {
+            qInfo("CVC words with %s: %s; missed %s", qPrintable(vowel), qPrintable(score.summary()),
+                  qPrintable(score.misses.join(", ")));
+            cvc.right += score.right;
+            cvc.all += score.all;
+        }
+        const auto [quietest, loudest] = std::ranges::minmax(levels);
+        qInfo("Words: %s; CVC words: %s; levels from %.1f to %.1f dBFS", qPrintable(words.summary()),
+              qPrintable(cvc.summary()), quietest, loudest);
+        QVERIFY(loudest - quietest <= 2);
+        const double weakestVowel = std::ranges::min(cvcByVowel.values(), {}, &Score::percent).percent();
+
+        // No worse than the voice is now, and the floors that it still has to reach.
+        QVERIFY(words.percent() >= 75 && cvc.percent() >= 60 && weakestVowel >= 45);
+        QEXPECT_FAIL("", "Not even the clearest voice at hand reaches these yet", Continue);
+        QVERIFY(words.percent() >= 85 && cvc.percent() >= 85 && weakestVowel >= 75);
+    }
+
+    void thePureSoundsAreHeardAsThemselves()
+    {
+        QHash<QString, QStringList> phones;
+        for (const auto& [name, sound] : m_course.sounds())
+            phones.insert(name, sound.phones);
+        Recogniser listener(phones);
+        const QStringList all = phones.keys();
+
+        Score amongAll;
+        Score amongTheirKind;
+        QMap<QString, double> levels;
+        for (const auto& [name, sound] : m_course.sounds()) {
+            const Audio audio = pureSound(sound);
+            const auto kind = std::ranges::find_if(
+                soundKinds, [&](const QStringList& kind) { return kind.contains(name); });
+            QVERIFY2(kind != soundKinds.end(), qPrintable(name));
+            amongAll.add(name, listener.choose(audio, all));
+            amongTheirKind.add(name, listener.choose(audio, *kind));
+            levels.insert(name, activeLevel(audio));
+        }
+        QStringList levelTexts;
+        for (const auto& [name, level] : levels.asKeyValueRange())
+            levelTexts.append(QString("%1 %2").arg(name).arg(level, 0, 'f', 1));
+        qInfo("Pure sounds among all: %s; among their kind: %s; missed %s", qPrintable(amongAll.summary()),
+              qPrintable(amongTheirKind.summary()), qPrintable(amongTheirKind.misses.join(", ")));
+        qInfo("Levels: %s", qPrintable(levelTexts.join(", ")));
+        const auto [quietest, loudest] = std::ranges::minmax(levels.values());
+        QVERIFY2(loudest - quietest <= 2, qPrintable(QString::number(loudest - quietest)));
+
+        QVERIFY(amongTheirKind.percent() >= 40);
+        QEXPECT_FAIL("", "Not even the clearest voice at hand reaches this yet", Continue);
+        QVERIFY(amongTheirKind.percent() >= 75);
+    }
+
+    void theStopsAndHissesAreAsATeacherSaysThem()
+    {
+        const auto sound = [this](const char* name) { return pureSound(m_course.sounds().at(name)); };
+        for (const char* stop : {"b", "d", "g", "j"}) {
+            const double vowel = vowelSeconds(sound(stop));
+            QVERIFY2(vowel <= 0.03, qPrintable(QString("%1 has %2 s of vowel").arg(stop).arg(vowel)));
+        }
+        // Their noise lies above that of "sh", where a child hears "s".
+        QVERIFY(share(sound("s"), "5000") > 0.6);
+        QVERIFY(share(sound("sh"), "5000") < 0.4);
+        QVERIFY(share(sound("sh"), "1800-4500") > 0.7);
+    }
+};
+
+QTEST_GUILESS_MAIN(ClarityTest)
+#include "ClarityTest.moc"

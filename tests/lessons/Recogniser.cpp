@@ -1,0 +1,75 @@
+#include "tests/lessons/Recogniser.h"
+
+#include "lessons/tools/Files.h"
+#include "lessons/voice/Phonemes.h"
+
+#include <pocketsphinx.h>
+
+#include <QtEndian>
+
+namespace {
+
+constexpr auto model = "/usr/share/pocketsphinx/model/en-us/en-us";
+
+/// The recogniser takes a word as a token of letters, digits and underscores.
+QByteArray token(const QString& word)
+{
+    QByteArray token = "w_";
+    for (const QChar letter : word)
+        token += letter.isLetterOrNumber() ? letter.toLatin1() : '_';
+    return token;
+}
+
+} // namespace
+
+Recogniser::Recogniser(const QHash<QString, QStringList>& words)
+    : m_decoder(nullptr, ps_free)
+{
+    QByteArray dictionary;
+    for (const auto& [word, phones] : words.asKeyValueRange()) {
+        QStringList bare;
+        for (const QString& phone : phones)
+            bare.append(Phonemes::bare(phone.toLower()) == "ax" ? "AH" : Phonemes::bare(phone).toUpper());
+        dictionary += token(word) + ' ' + bare.join(' ').toLatin1() + '\n';
+    }
+    const QString dictionaryFile = m_folder.filePath("words.dict");
+    Files::writeScratch(dictionaryFile, dictionary);
+    cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", model, "-dict",
+                                   qPrintable(dictionaryFile), "-logfn", "/dev/null", nullptr);
+    m_decoder.reset(ps_init(config));
+    cmd_ln_free_r(config);
+    if (!m_decoder)
+        qFatal("The recogniser cannot start: is pocketsphinx-en-us installed?");
+}
+
+Recogniser::~Recogniser() = default;
+
+QString Recogniser::choose(const Audio& sound, const QStringList& words)
+{
+    QByteArray& grammar = m_grammars[words];
+    if (grammar.isEmpty()) {
+        grammar = "g" + QByteArray::number(m_grammars.size());
+        QByteArrayList tokens;
+        for (const QString& word : words)
+            tokens.append(token(word));
+        const QByteArray jsgf = "#JSGF V1.0; grammar choice; public <choice> = " + tokens.join(" | ") + ";";
+        if (ps_set_jsgf_string(m_decoder.get(), grammar, jsgf) != 0)
+            qFatal("The recogniser does not take the grammar %s", jsgf.constData());
+    }
+    ps_set_search(m_decoder.get(), grammar);
+
+    // It listens for the start of speech, so the sound stands in a little silence.
+    constexpr double silence = 0.3;
+    const QByteArray pcm = Audio().mix(sound, silence).mix({}, sound.seconds() + 2 * silence).toPcm();
+    QList<int16> samples(pcm.size() / 2);
+    qFromLittleEndian<qint16>(pcm.data(), samples.size(), samples.data());
+    ps_start_utt(m_decoder.get());
+    ps_process_raw(m_decoder.get(), samples.data(), samples.size(), FALSE, TRUE);
+    ps_end_utt(m_decoder.get());
+    const char* heard = ps_get_hyp(m_decoder.get(), nullptr);
+    for (const QString& word : words) {
+        if (heard && token(word) == heard)
+            return word;
+    }
+    return {};
+}
