@@ -1,11 +1,18 @@
-// Two hundred devices, each on a thread of its own, sync with the real service at the same moment.
+// Two hundred devices, each on a thread of its own, sync with the real service at the same moment. Then a
+// thousand connections from one address send their requests a byte at a time, while a client at another
+// address goes on asking.
 
 #include "tests/service/ServiceProcess.h"
 
 #include <QCoreApplication>
+#include <QUrl>
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+
+#include <arpa/inet.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <barrier>
 
@@ -165,6 +172,78 @@ private:
     std::string m_classId;
 };
 
+/// A connection from the given loopback address to the service's port, or -1.
+int connectFrom(const char* source, int port)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET};
+    inet_pton(AF_INET, source, &address.sin_addr);
+    if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        return close(socket), -1;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        return close(socket), -1;
+    const timeval timeout{.tv_sec = 10};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    return socket;
+}
+
+/// The milliseconds of a class search from another address, which fail when the answer is not the expected
+/// one.
+std::vector<double> askFromAnotherAddress(int port, int count, int& errors)
+{
+    const std::string request = std::string("GET ") + UserPage
+                                + "?action=searchschoolclass&teacherid=teacher0 HTTP/1.1\r\n"
+                                  "Host: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    constexpr std::chrono::seconds MostTime(30);
+    const Clock::time_point end = Clock::now() + MostTime;
+    std::vector<double> times;
+    for (int i = 0; i < count; ++i) {
+        const Clock::time_point start = Clock::now();
+        if (start > end) {
+            errors += count - i;
+            break;
+        }
+        const int socket = connectFrom("127.0.0.2", port);
+        std::string answer;
+        if (socket >= 0 && write(socket, request.data(), request.size()) == std::ssize(request)) {
+            std::array<char, 4096> buffer{};
+            for (ssize_t got = 0; (got = read(socket, buffer.data(), buffer.size())) > 0;)
+                answer.append(buffer.data(), got);
+        }
+        if (socket >= 0)
+            close(socket);
+        times.push_back(Milliseconds(Clock::now() - start).count());
+        errors += answer.find(R"("state":1)") == std::string::npos;
+    }
+    return times;
+}
+
+double percentile(std::vector<double> times, int percent)
+{
+    std::ranges::sort(times);
+    return times[times.size() * percent / 100];
+}
+
+/// The milliseconds of a sign-in with a wrong password, for each of those addresses.
+std::vector<double> wrongSignIns(const std::string& address, const std::vector<std::string>& emails)
+{
+    httplib::Client client(address);
+    std::vector<double> times;
+    for (const std::string& email : emails) {
+        const Clock::time_point start = Clock::now();
+        client.Get(UserPage,
+                   httplib::Params{{"action", "signin2_new"},
+                                   {"email", email},
+                                   {"password", "wrong"},
+                                   {"accessusername", "bench"}},
+                   {});
+        times.push_back(Milliseconds(Clock::now() - start).count());
+    }
+    return times;
+}
+
 /// Lets all devices do the same, starting at the same moment, and returns the seconds that it took.
 double together(std::list<Device>& devices, const std::function<void(Device&)>& step)
 {
@@ -214,5 +293,52 @@ int main(int argc, char** argv)
     std::printf("service.sync_rate %.0f requests/s\n", static_cast<double>(times.size()) / seconds);
     std::printf("service.sync_median %.1f ms\n", times[times.size() / 2]);
     std::printf("service.sync_99th_percentile %.1f ms\n", times[times.size() * 99 / 100]);
-    return errors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+
+    constexpr int SignIns = 20;
+    std::vector<std::string> known, unknown;
+    for (int index = 1; index <= SignIns; ++index) {
+        known.push_back("user" + std::to_string(index) + "@school.example");
+        unknown.push_back("nobody" + std::to_string(index) + "@school.example");
+    }
+    std::printf("service.wrong_sign_in_known_median %.1f ms\n",
+                percentile(wrongSignIns(service.address().toStdString(), known), 50));
+    std::printf("service.wrong_sign_in_unknown_median %.1f ms\n",
+                percentile(wrongSignIns(service.address().toStdString(), unknown), 50));
+
+    // Every trickling connection takes a file descriptor here too.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+
+    constexpr int Trickling = 1000;
+    constexpr int Questions = 200;
+    const int port = QUrl(service.address()).port();
+    int otherErrors = 0;
+    const double calm = percentile(askFromAnotherAddress(port, Questions, otherErrors), 99);
+    std::vector<int> slow;
+    for (int i = 0; i < Trickling; ++i) {
+        if (const int socket = connectFrom("127.0.0.1", port); socket >= 0) {
+            slow.push_back(socket);
+            const std::string_view start = "GET /DorvSelf/newUserInfo2.asp?action=";
+            [[maybe_unused]] const ssize_t sent = write(socket, start.data(), start.size());
+        }
+    }
+    std::atomic<bool> isAsking = true;
+    std::jthread trickle([&] {
+        while (isAsking) {
+            for (const int socket : slow)
+                [[maybe_unused]] const ssize_t sent = send(socket, "x", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    });
+    const double trickled = percentile(askFromAnotherAddress(port, Questions, otherErrors), 99);
+    isAsking = false;
+    trickle.join();
+    for (const int socket : slow)
+        close(socket);
+    std::printf("service.others_99th_percentile_calm %.1f ms\n", calm);
+    std::printf("service.others_99th_percentile_with_1000_trickling %.1f ms\n", trickled);
+    std::printf("service.others_errors %d requests\n", otherErrors);
+    return errors == 0 && otherErrors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

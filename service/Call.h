@@ -29,7 +29,7 @@ struct Call {
     const Settings& settings;
     Database& database;
     Passwords& passwords;
-    const Mailer& mailer;
+    Mailer& mailer;
     Throttles& throttles;
 
     const Request& request;

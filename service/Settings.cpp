@@ -46,11 +46,14 @@ Limits, each a whole number of at least 1:
                                     address in an hour (10)
   --password-guesses-per-address N  wrong passwords from one address in an hour (100)
   --messages-per-address N          contact messages per address and hour (5)
-  --launches-per-address N          first-launch reports per address and hour (200)
+  --launches-per-address N          first-launch reports of new names per address
+                                    and hour (1000)
   --connections N                   open connections at once (10000)
   --connections-per-address N       open connections at once from one address (500)
   --request-seconds N               the time for a whole request to arrive (30)
   --header-kib N                    the size of a request line and its headers (1024)
+  --mail-retry-seconds N            the pause before a refused mail is tried again,
+                                    doubling each time up to an hour (60)
 
   --help                    show this text
   --version                 show the version
@@ -87,6 +90,7 @@ Settings Settings::parse(std::span<const std::string_view> arguments)
         {"--connections-per-address", &settings.connectionsPerAddress},
         {"--request-seconds", &settings.requestSeconds},
         {"--header-kib", &settings.headerKib},
+        {"--mail-retry-seconds", &settings.mailRetrySeconds},
     };
     for (size_t i = 0; i < arguments.size(); ++i) {
         const size_t equals = arguments[i].find('=');

@@ -40,11 +40,13 @@ struct Settings {
     int passwordGuessesPerAccount = 10;  ///< Wrong passwords an hour for one account from one address.
     int passwordGuessesPerAddress = 100; ///< Wrong passwords an hour from one address, over all accounts.
     int messagesPerAddress = 5;          ///< Contact messages an hour.
-    int launchesPerAddress = 200;        ///< First-launch reports an hour.
+    int launchesPerAddress = 1000;       ///< First-launch reports of new devices or names an hour.
     int connections = 10'000;            ///< Open connections at once.
     int connectionsPerAddress = 500;     ///< Open connections at once from one client address.
     int requestSeconds = 30;             ///< The time in which a whole request must have arrived.
     int headerKib = 1024;                ///< The size of a request line with its headers.
+    int mailRetrySeconds =
+        60; ///< The first pause before a refused mail is tried again; each is twice as long.
 };
 
 } // namespace service

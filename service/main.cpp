@@ -1,5 +1,5 @@
-#include "service/HttpServer.h"
 #include "service/Log.h"
+#include "service/http/HttpServer.h"
 
 #include <sys/stat.h>
 

@@ -24,6 +24,10 @@ Response receiveMessage(const Call& call)
     const std::string email = call.form.line("sc_email");
     if (email.empty())
         throw malformed("sc_email");
+    // Each message is kept and mailed to the operator, so one client must not be able to send many.
+    if (!call.throttles.messages.allows(call.client))
+        throw Refusal(Status::TooManyRequests, "Too many messages: try again later.");
+    call.throttles.messages.count(call.client);
 
     std::string text = "E-mail: " + email;
     for (const Field& field : Fields) {
@@ -34,8 +38,8 @@ Response receiveMessage(const Call& call)
 
     call.database.write(
         [&](Connection& db) { db.run("INSERT INTO messages (email, text) VALUES (?, ?)", email, text); });
-    // The message is safe by now, and a failed mail shows in the operator's log.
-    call.mailer.send({call.settings.operatorEmail, "A message from the Phonics contact form", text});
+    // The message is safe by now, and a mail that the server refuses waits to be tried again.
+    call.mailer.deliver({call.settings.operatorEmail, "A message from the Phonics contact form", text});
     return stateAnswer(State::Success);
 }
 

@@ -20,7 +20,8 @@ Mail resetMail(Connection& db, Id account, const std::string& token, const Setti
             "Reset your Phonics password",
             "To choose a new password for Phonics, open this link within an hour:\n\n"
                 + link(ResetPath, token, settings)
-                + "\n\nIf you did not ask for this, ignore this mail. Your password stays as it is."};
+                + "\n\nIf you did not ask for this, ignore this mail. Your password stays as it is.",
+            Purpose::PasswordReset.lifetime};
 }
 
 /// Anyone may ask for a link, so this is what keeps a stranger from flooding a mailbox.
@@ -102,7 +103,7 @@ Mail verificationMail(Connection& db, Id account, const std::string& token, cons
         + link(VerificationPath, token, settings);
     if (!teacherCode.empty())
         text += "\n\nYour pupils find your classes by your teacher ID: " + teacherCode;
-    return {email, "Confirm your Phonics account", text};
+    return {email, "Confirm your Phonics account", text, Purpose::Verification.lifetime};
 }
 
 Response resendVerification(const Call& call)

@@ -7,29 +7,24 @@
 namespace service {
 namespace {
 
+/// The name as others see it; empty when only blanks were typed.
 std::string displayName(const Form& form)
 {
     std::string name = form.escapedLine("firstname") + " " + form.escapedLine("lastname");
     // Access records are matched by this name, and in their upload a "|" becomes a blank.
     std::ranges::replace(name, '|', ' ');
-    name = requireLine(name, "lastname");
-    if (name.empty())
-        throw malformed("firstname");
-    return name;
+    return requireLine(name, "lastname");
 }
 
-/// The teacher ID that a teacher asks for; empty for a student.
-std::string wantedTeacherCode(const Form& form)
+/// The teacher ID that a teacher asks for, which may be blank; nothing for a student.
+std::optional<std::string> wantedTeacherCode(const Form& form)
 {
     const std::string type = form.escapedLine("reg_type");
     if (type == "student")
-        return {};
+        return std::nullopt;
     if (type != "teacher")
         throw malformed("reg_type");
-    std::string code = form.line("teacherid");
-    if (code.empty())
-        throw malformed("teacherid");
-    return code;
+    return form.line("teacherid");
 }
 
 /// The app has no message for a teacher ID that is taken, so such an ID gets a number. A random one, so
@@ -50,10 +45,13 @@ Response registerAccount(const Call& call)
 {
     const std::optional<std::string> email = toEmail(call.form.escapedLine("email"));
     const std::string name = displayName(call.form);
-    const std::string teacherCode = wantedTeacherCode(call.form);
+    const std::optional<std::string> teacherCode = wantedTeacherCode(call.form);
     const bool wantsNews = call.form.escapedLine("statusok") == ",cemail";
     if (call.form.raw("password").empty())
         throw malformed("password");
+    // The app shows its own message for any state that it does not know, but not for a plain-text answer.
+    if (name.empty() || (teacherCode && teacherCode->empty()))
+        return stateAnswer(State::DetailsMissing);
     if (!email)
         return stateAnswer(State::EmailUnusable);
 
@@ -64,8 +62,8 @@ Response registerAccount(const Call& call)
         const std::optional<Id> account =
             db.value("INSERT INTO accounts (email, password_hash, name, teacher_code, verified, wants_news) "
                      "VALUES (?, ?, ?, nullif(?, ''), ?, ?) ON CONFLICT (email) DO NOTHING RETURNING id",
-                     *email, passwordHash, name, freeTeacherCode(db, teacherCode), !call.settings.sendsMail(),
-                     wantsNews);
+                     *email, passwordHash, name, freeTeacherCode(db, teacherCode.value_or("")),
+                     !call.settings.sendsMail(), wantsNews);
         if (!account)
             return;
         token = issueToken(db, *account, Purpose::Registration);
@@ -75,8 +73,8 @@ Response registerAccount(const Call& call)
     if (token.empty())
         return stateAnswer(State::EmailTaken);
 
-    // The account stands even if this mail fails: the sign-in card offers to send it again.
-    call.mailer.send(welcome);
+    // The account stands even if this mail waits: the sign-in card offers to send it again.
+    call.mailer.deliver(welcome);
     Response response = stateAnswer(State::Registered);
     response.cookie = Session::cookie(token, call.settings);
     return response;

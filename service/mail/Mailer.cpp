@@ -6,6 +6,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <fstream>
@@ -17,12 +18,19 @@ namespace {
 /// The app gives up after 30 seconds and should hear the outcome before that.
 constexpr long TimeoutSeconds = 20;
 
-std::string utcNow(const char* format)
+/// A waiting mail without a link is given up after this, and the pause between tries grows to the other.
+constexpr std::chrono::hours LongestWait(48);
+constexpr std::chrono::hours LongestPause(1);
+
+/// Outbox files sort by time, and those with a link carry its end in their name.
+constexpr char OutboxTime[] = "%Y%m%d-%H%M%S";
+constexpr std::string_view Until = "-until-";
+
+std::string utcTime(const char* format, std::time_t time = std::time(nullptr))
 {
-    const std::time_t now = std::time(nullptr);
     std::tm parts{};
     std::array<char, 64> text{};
-    return {text.data(), std::strftime(text.data(), text.size(), format, gmtime_r(&now, &parts))};
+    return {text.data(), std::strftime(text.data(), text.size(), format, gmtime_r(&time, &parts))};
 }
 
 /// The text with the line ends and the line length that mail servers insist on.
@@ -70,15 +78,18 @@ Mailer::Mailer(const Settings& settings)
 {
     if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
         throw std::runtime_error("libcurl could not be started");
+    if (!m_settings.sendsMail())
+        deleteExpiredFromOutbox();
+    m_retrier = std::jthread([this](const std::stop_token& stop) { retry(stop); });
 }
 
-bool Mailer::send(const Mail& mail) const
+bool Mailer::send(const Mail& mail)
 {
     try {
         if (m_settings.sendsMail())
             submit(mail.to, compose(mail));
         else
-            writeToOutbox(compose(mail));
+            writeToOutbox(compose(mail), mail.lifetime);
         return true;
     } catch (const std::exception& error) {
         logLine("the mail '" + mail.subject + "' was not sent: " + error.what());
@@ -86,11 +97,69 @@ bool Mailer::send(const Mail& mail) const
     }
 }
 
+void Mailer::deliver(const Mail& mail)
+{
+    if (send(mail) || !m_settings.sendsMail())
+        return;
+    const Clock::time_point now = Clock::now();
+    const std::chrono::seconds pause(m_settings.mailRetrySeconds);
+    {
+        const std::lock_guard lock(m_mutex);
+        m_waiting.push_back({.to = mail.to,
+                             .subject = mail.subject,
+                             .message = compose(mail),
+                             .nextTry = now + pause,
+                             .givenUp = now + (mail.lifetime.count() ? mail.lifetime : LongestWait),
+                             .pause = pause});
+    }
+    logLine("the mail '" + mail.subject + "' waits, to be tried again in " + std::to_string(pause.count())
+            + " s");
+    m_queued.notify_one();
+}
+
+void Mailer::retry(const std::stop_token& stop)
+{
+    std::unique_lock lock(m_mutex);
+    while (!stop.stop_requested()) {
+        const size_t count = m_waiting.size();
+        const auto next = std::ranges::min_element(m_waiting, {}, &Waiting::nextTry);
+        if (next == m_waiting.end()) {
+            m_queued.wait(lock, stop, [&] { return m_waiting.size() != count; });
+            continue;
+        }
+        if (next->nextTry > Clock::now()) {
+            m_queued.wait_until(lock, stop, next->nextTry, [&] { return m_waiting.size() != count; });
+            continue;
+        }
+
+        // The mail is sent without the lock, so that others may queue meanwhile.
+        Waiting mail = std::move(*next);
+        m_waiting.erase(next);
+        lock.unlock();
+        try {
+            submit(mail.to, mail.message);
+            logLine("the mail '" + mail.subject + "' was sent after all");
+            lock.lock();
+            continue;
+        } catch (const std::exception& error) {
+            mail.pause = std::min(2 * mail.pause, std::chrono::seconds(LongestPause));
+            mail.nextTry = Clock::now() + mail.pause;
+            const bool isWorthIt = mail.nextTry < mail.givenUp;
+            logLine(
+                "the mail '" + mail.subject + "' was not sent: " + error.what()
+                + (isWorthIt ? "; next try in " + std::to_string(mail.pause.count()) + " s" : "; given up"));
+            lock.lock();
+            if (isWorthIt)
+                m_waiting.push_back(std::move(mail));
+        }
+    }
+}
+
 std::string Mailer::compose(const Mail& mail) const
 {
     const std::string domain = split(m_settings.operatorEmail, "@").back();
     const std::pair<std::string, std::string> headers[] = {
-        {"Date", utcNow("%a, %d %b %Y %H:%M:%S +0000")},
+        {"Date", utcTime("%a, %d %b %Y %H:%M:%S +0000")},
         {"From", "Phonics <" + m_settings.operatorEmail + ">"},
         {"To", mail.to},
         {"Subject", mail.subject},
@@ -136,16 +205,32 @@ void Mailer::submit(const std::string& recipient, std::string_view message) cons
     check(curl_easy_perform(curl.get()));
 }
 
-void Mailer::writeToOutbox(std::string_view message) const
+void Mailer::writeToOutbox(std::string_view message, std::chrono::seconds lifetime) const
 {
     constexpr size_t SuffixLength = 8;
     const std::filesystem::path outbox = m_settings.dataDir / "outbox";
     std::filesystem::create_directories(outbox);
+    deleteExpiredFromOutbox();
 
-    const std::string name = utcNow("%Y%m%d-%H%M%S-") + randomToken().substr(0, SuffixLength) + ".eml";
+    std::string name = utcTime(OutboxTime) + "-" + randomToken().substr(0, SuffixLength);
+    if (lifetime.count())
+        name += std::string(Until) + utcTime(OutboxTime, std::time(nullptr) + lifetime.count());
+    name += ".eml";
     std::ofstream file(outbox / name, std::ios::binary);
     if (!(file << message << std::flush))
         throw std::runtime_error("cannot write to " + outbox.string());
+}
+
+void Mailer::deleteExpiredFromOutbox() const
+{
+    const std::string now = utcTime(OutboxTime);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(m_settings.dataDir / "outbox", error)) {
+        const std::string name = entry.path().filename().string();
+        if (const size_t until = name.find(Until);
+            until != std::string::npos && name.substr(until + Until.size(), now.size()) < now)
+            std::filesystem::remove(entry.path(), error);
+    }
 }
 
 } // namespace service

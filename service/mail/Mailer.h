@@ -2,6 +2,12 @@
 
 #include "service/Settings.h"
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
 namespace service {
 
 /// A plain-text mail. Only the text may hold what a user typed.
@@ -9,6 +15,7 @@ struct Mail {
     std::string to;
     std::string subject;
     std::string text;
+    std::chrono::seconds lifetime{}; ///< How long the link in it works; zero for a mail without one.
 };
 
 /// Sends mail by SMTP, or writes it to the outbox folder when no server is set.
@@ -17,14 +24,36 @@ public:
     explicit Mailer(const Settings& settings);
 
     /// Returns once the mail was taken, or false, after a line in the log, when it was not.
-    bool send(const Mail& mail) const;
+    bool send(const Mail& mail);
+
+    /// The same, but a mail that was not taken waits and is tried again, less often each time, until it
+    /// is taken or no longer worth sending.
+    void deliver(const Mail& mail);
 
 private:
-    std::string compose(const Mail& mail) const;
+    using Clock = std::chrono::steady_clock;
+
+    struct Waiting {
+        std::string to;
+        std::string subject;
+        std::string message;
+        Clock::time_point nextTry;
+        Clock::time_point givenUp;
+        std::chrono::seconds pause;
+    };
+
+    /// Sends or writes a composed message, or throws.
     void submit(const std::string& recipient, std::string_view message) const;
-    void writeToOutbox(std::string_view message) const;
+    std::string compose(const Mail& mail) const;
+    void writeToOutbox(std::string_view message, std::chrono::seconds lifetime) const;
+    void deleteExpiredFromOutbox() const;
+    void retry(const std::stop_token& stop);
 
     const Settings& m_settings;
+    std::mutex m_mutex;
+    std::condition_variable_any m_queued;
+    std::vector<Waiting> m_waiting;
+    std::jthread m_retrier; ///< Last, so that it ends before the rest.
 };
 
 } // namespace service

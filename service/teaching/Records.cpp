@@ -31,8 +31,14 @@ std::optional<Id> ownerOfAccess(const Call& call, const std::string& displayName
 Response recordLaunch(const Call& call)
 {
     const std::string name = call.form.escapedLine("email");
+    // Anyone may report, so each address is limited in the new names that it can make the service keep.
     call.database.write([&](Connection& db) {
-        db.run("INSERT INTO launches (name) VALUES (?) ON CONFLICT DO NOTHING", name);
+        if (db.value("SELECT 1 FROM launches WHERE name = ?", name))
+            return;
+        if (!call.throttles.launches.allows(call.client))
+            throw Refusal(Status::TooManyRequests, "Too many reports: try again later.");
+        db.run("INSERT INTO launches (name) VALUES (?)", name);
+        call.throttles.launches.count(call.client);
     });
     return stateAnswer(State::Success);
 }

@@ -18,6 +18,7 @@ enum class State {
     Unverified = -103,
     EmailTaken = -201,
     EmailUnusable = -202,
+    DetailsMissing = -204, ///< A name or a teacher ID holds nothing but blanks.
 };
 
 inline Response jsonAnswer(const Json& value, Status status = Status::Ok)

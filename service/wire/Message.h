@@ -16,6 +16,7 @@ enum class Status {
     LengthRequired = 411,
     TooLarge = 413,
     UnsupportedType = 415,
+    TooManyRequests = 429,
     InternalError = 500,
     Unavailable = 503,
 };

@@ -67,6 +67,9 @@ private slots:
              {"word", "Press Here", "a|b@home.example", "a@b.example\r\nBcc: c@d.example"})
             QCOMPARE(late.signUp(email, "No One").state(), -202);
 
+        for (const auto& [name, teacherId] : {std::pair("\t ", ""), std::pair("Tia Tee", " ")})
+            QCOMPARE(late.signUp("tia@home.example", name, teacherId).state(), -204);
+
         QCOMPARE(late.signUp("ann@other.example", "Ann Other", "Ann").state(), 0);
         const QString suffixed = late.signIn("ann@other.example")["fullid"].toString();
         QVERIFY2(QRegularExpression("^Ann[0-9]{4}$").match(suffixed).hasMatch(), qPrintable(suffixed));

@@ -45,19 +45,34 @@ class ServiceMailTest : public QObject {
         return mail["to"] == address ? mail["text"].toString() : QString();
     }
 
+    /// Starts the mail server, on the port of the last one if it is to be the same.
+    void startMailServer(const QString& port = {})
+    {
+        const QString script = qEnvironmentVariable("PHONICS_SOURCE_DIR") + "/tests/service/smtp-server.py";
+        m_smtp.emplace().start("/usr/bin/python3",
+                               port.isEmpty() ? QStringList{script} : QStringList{script, port});
+        m_smtpPort = nextLine();
+        QVERIFY2(!m_smtpPort.isEmpty(), m_smtp->readAllStandardError());
+    }
+
+    bool startService(const QStringList& arguments = {})
+    {
+        return m_service.emplace().start(QStringList{"--smtp-url", "smtp://127.0.0.1:" + m_smtpPort,
+                                                     "--smtp-user", "school", "--operator-email",
+                                                     "office@school.example"}
+                                         + arguments);
+    }
+
     std::optional<QProcess> m_smtp;
+    QString m_smtpPort;
     std::optional<ServiceProcess> m_service;
 
 private slots:
     void init()
     {
         qputenv("PHONICS_SMTP_PASSWORD", "relay-secret");
-        m_smtp.emplace().start("/usr/bin/python3", {qEnvironmentVariable("PHONICS_SOURCE_DIR")
-                                                    + "/tests/service/smtp-server.py"});
-        const QString port = nextLine();
-        QVERIFY2(!port.isEmpty(), m_smtp->readAllStandardError());
-        QVERIFY(m_service.emplace().start({"--smtp-url", "smtp://127.0.0.1:" + port, "--smtp-user", "school",
-                                           "--operator-email", "office@school.example"}));
+        startMailServer();
+        QVERIFY(startService());
     }
 
     void cleanup()
@@ -139,6 +154,22 @@ private slots:
         QVERIFY(!m_service->log().contains("relay-secret"));
     }
 
+    void refusedMailWaitsAndIsTriedAgain()
+    {
+        QVERIFY(startService({"--mail-retry-seconds", "1"}));
+        m_smtp->kill();
+        m_smtp->waitForFinished();
+        Device parent(*m_service);
+        QCOMPARE(
+            parent.user("sendcomment", {{"sc_email", "mum@home.example"}, {"sc_comment", "Help!"}}).state(),
+            1);
+        QVERIFY(m_service->log().contains("waits"));
+
+        startMailServer(m_smtpPort);
+        QVERIFY(mailTo("office@school.example").contains("Help!"));
+        QTRY_VERIFY(m_service->log().contains("was sent after all"));
+    }
+
     void withoutAServerMailGoesToTheOutbox()
     {
         QVERIFY(m_service.emplace().start({"--public-url", "https://phonics.school.example/"}));
@@ -148,13 +179,23 @@ private slots:
         for (int attempt = 0; attempt < 7; ++attempt)
             QCOMPARE(ann.user("forgetpassword", {{"email", Ann}}).state(), 1);
 
+        const QDir outbox(m_service->dataDir() + "/outbox");
         int resets = 0;
-        for (const QFileInfo& info : QDir(m_service->dataDir() + "/outbox").entryInfoList(QDir::Files)) {
+        for (const QFileInfo& info : outbox.entryInfoList(QDir::Files)) {
             QFile mail(info.filePath());
             QVERIFY(mail.open(QFile::ReadOnly));
             resets += mail.readAll().contains("https://phonics.school.example/account/reset?token=");
         }
         QCOMPARE(resets, 5);
+
+        // A link that no longer works is not kept lying about.
+        const QString expired = "20260101-080000-0123abcd-until-20260101-090000.eml";
+        QVERIFY(
+            QFile::copy(outbox.entryInfoList(QDir::Files).constLast().filePath(), outbox.filePath(expired)));
+        QCOMPARE(m_service->stop(), 0);
+        QVERIFY(m_service->start());
+        QVERIFY(!outbox.exists(expired));
+        QCOMPARE(outbox.entryList(QDir::Files).size(), 1 + 5);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "tests/service/School.h"
 
+#include <QElapsedTimer>
 #include <QSslConfiguration>
 #include <QTcpSocket>
 #include <QTest>
@@ -82,6 +83,61 @@ private slots:
             QVERIFY(socket.waitForReadyRead());
             QCOMPARE(socket.readLine().split(' ').value(1), status);
         }
+    }
+
+    void wholeBacklogsFitInOneRequestLine()
+    {
+        School school({"--header-kib", "256"});
+        const QStringList lessons(1500, "a_song");
+        const Variables backlog = school.zoe.plays(lessons);
+        qsizetype length = 0;
+        for (const auto& [name, value] : backlog.asKeyValueRange())
+            length += name.size() + value.size();
+        QVERIFY(length > 64 << 10);
+        QCOMPARE(school.zoe.get(Device::TeachingPage, backlog).receipt().count('|'), lessons.size() - 1);
+        QCOMPARE(school.service.sql("SELECT count(*) FROM plays"), "1500");
+
+        const Answer tooLong =
+            school.zoe.get(Device::TeachingPage, school.zoe.plays(QStringList(4000, "a_song")));
+        QCOMPARE(tooLong.status, 431);
+        QCOMPARE(school.zoe.statuses(school.zoe.email), QStringList());
+    }
+
+    void slowClientsHoldUpNobody()
+    {
+        constexpr int Cap = 20;
+        School school({"--connections-per-address", QString::number(Cap), "--request-seconds", "1"});
+        Device& other = school.ben;
+        other.source = "127.0.0.2";
+        const quint16 port = QUrl(school.service.address()).port();
+        std::list<QTcpSocket> trickling;
+        for (int i = 0; i < Cap; ++i) {
+            QTcpSocket& socket = trickling.emplace_back();
+            socket.connectToHost("127.0.0.1", port);
+            QVERIFY(socket.waitForConnected());
+            socket.write("GET /DorvSelf/newUserInfo2.asp?action=");
+            QVERIFY(socket.waitForBytesWritten());
+        }
+
+        QTcpSocket refused;
+        refused.connectToHost("127.0.0.1", port);
+        QVERIFY(refused.waitForReadyRead());
+        QCOMPARE(refused.readLine().split(' ').value(1), "503");
+        QCOMPARE(other.signIn(other.email).state(), 1);
+
+        // Each byte comes in time for a read, but the request as a whole does not.
+        QElapsedTimer clock;
+        clock.start();
+        QTcpSocket& slowest = trickling.front();
+        while (slowest.state() == QTcpSocket::ConnectedState && clock.elapsed() < 5000) {
+            slowest.write("s");
+            slowest.waitForDisconnected(100);
+        }
+        QCOMPARE(slowest.state(), QTcpSocket::UnconnectedState);
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        for (QTcpSocket& socket : trickling)
+            QVERIFY(socket.state() == QTcpSocket::UnconnectedState || socket.waitForDisconnected(3000));
+        QCOMPARE(school.zoe.statuses(school.zoe.email), QStringList());
     }
 
     void acknowledgedRowsSurviveAKill()

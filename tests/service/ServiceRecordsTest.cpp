@@ -1,5 +1,6 @@
 #include "tests/service/School.h"
 
+#include <QDir>
 #include <QTest>
 
 class ServiceRecordsTest : public QObject {
@@ -198,6 +199,31 @@ private slots:
         QCOMPARE(ann.get(Device::TeachingPage, plays).status, 200);
         QCOMPARE(ann.get(Device::TeachingPage, marks).status, 200);
         QCOMPARE(ann.user("firsttimelaunch", {{"email", ann.key}}).state(), 1);
+    }
+
+    void strangersCannotFillTheDisk()
+    {
+        School school({"--launches-per-address", "3", "--messages-per-address", "2"});
+        Device& stranger = school.guest;
+        Device other(school.service);
+        other.source = "127.0.0.2";
+        int launches = 0;
+        const auto launch = [&](Device& device) {
+            return device.user("firsttimelaunch", {{"email", "DEMO_" + QString::number(++launches)}}).state();
+        };
+        const auto message = [](Device& device) {
+            return device.user("sendcomment", {{"sc_email", "x@home.example"}, {"sc_comment", "Hello"}})
+                .state();
+        };
+
+        const QList<int> answers{launch(stranger),  launch(stranger),  launch(stranger), launch(stranger),
+                                 message(stranger), message(stranger), message(stranger)};
+        QCOMPARE(answers, QList<int>({1, 1, 1, 429, 1, 1, 429}));
+        QCOMPARE(launch(other), 1);
+        QCOMPARE(message(other), 1);
+        QCOMPARE(school.service.sql("SELECT count(*) FROM launches; SELECT count(*) FROM messages"), "4 3");
+        const QStringList mails = QDir(school.service.dataDir() + "/outbox").entryList(QDir::Files);
+        QCOMPARE(mails.size(), 4 + 3); // the welcome mails of the school's four accounts, and the messages
     }
 };
 

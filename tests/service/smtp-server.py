@@ -1,4 +1,4 @@
-"""A mail server on a free loopback port, for the user "school" with the password in PHONICS_SMTP_PASSWORD.
+"""A mail server on a free loopback port, or on the one given, for the user "school" with the password in PHONICS_SMTP_PASSWORD.
 
 It prints its port, and then one line for each mail: the recipients and the text, as JSON.
 """
@@ -7,6 +7,7 @@ import asyncio
 import email.policy
 import json
 import os
+import sys
 
 from aiosmtpd.smtp import SMTP, AuthResult
 
@@ -28,7 +29,7 @@ def connection():
 
 
 async def main():
-    server = await asyncio.get_running_loop().create_server(connection, "127.0.0.1", 0)
+    server = await asyncio.get_running_loop().create_server(connection, "127.0.0.1", int(sys.argv[1]) if len(sys.argv) > 1 else 0)
     print(server.sockets[0].getsockname()[1], flush=True)
     await server.serve_forever()
 

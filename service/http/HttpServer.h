@@ -2,13 +2,11 @@
 
 #include "service/Service.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace service {
 
-/// The port on which a Service is reached, by HTTP or HTTPS.
+/// The port on which a Service is reached, by HTTP or HTTPS. Connections are served by a few threads that
+/// wait for none of them, so clients that send slowly hold up nobody; requests are answered by a pool of
+/// others, once they have arrived whole.
 class HttpServer {
 public:
     /// Takes the port, or throws. Create it before any thread, so that they all leave the signals to serve().
@@ -22,7 +20,9 @@ public:
     void serve(Service& service);
 
 private:
-    std::unique_ptr<httplib::Server> m_server;
+    struct Port;
+
+    std::unique_ptr<Port> m_port;
     std::string m_address;
 };
 

@@ -1,0 +1,275 @@
+#include "service/http/Connections.h"
+
+#include "service/Throttle.h"
+#include "service/http/Multipart.h"
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl/stream.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+
+namespace service {
+namespace {
+
+namespace beast = boost::beast;
+namespace http = beast::http;
+using boost::system::error_code;
+
+/// How long a finished connection waits for the rest of what its client still sends, so that the client
+/// reads the answer instead of a reset.
+constexpr std::chrono::seconds Lingering(2);
+
+constexpr std::pair<const char*, const char*> DefaultHeaders[] = {
+    {"Cache-Control", "no-store"},
+    {"Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'; img-src 'self'; "
+                                "form-action 'self'; frame-ancestors 'none'"},
+    {"Referrer-Policy", "no-referrer"},
+    {"X-Content-Type-Options", "nosniff"},
+};
+
+std::string_view view(beast::string_view text)
+{
+    return {text.data(), text.size()};
+}
+
+Response layerAnswer(http::status status, std::string reason)
+{
+    return {.status = static_cast<Status>(status), .body = std::move(reason)};
+}
+
+template <typename Stream>
+class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream>> {
+public:
+    static constexpr bool IsTls = !std::is_same_v<Stream, beast::tcp_stream>;
+
+    template <typename... Arguments>
+    HttpConnection(Limits& limits, std::string address, Arguments&&... stream)
+        : m_limits(limits)
+        , m_address(std::move(address))
+        , m_client(clientOf(m_address))
+        , m_stream(std::forward<Arguments>(stream)...)
+    {
+    }
+
+    ~HttpConnection() { m_limits.release(m_client); }
+
+    void start()
+    {
+        if constexpr (IsTls) {
+            expireAfter(requestTime());
+            m_stream.async_handshake(asio::ssl::stream_base::server,
+                                     [self = this->shared_from_this()](error_code error) {
+                                         if (!error)
+                                             self->readHeader();
+                                     });
+        } else {
+            readHeader();
+        }
+    }
+
+private:
+    std::chrono::seconds requestTime() const
+    {
+        return std::chrono::seconds(m_limits.settings.requestSeconds);
+    }
+    void expireAfter(std::chrono::seconds time) { beast::get_lowest_layer(m_stream).expires_after(time); }
+
+    void readHeader()
+    {
+        constexpr size_t Kib = 1024;
+        m_parser.emplace();
+        m_parser->header_limit(m_limits.settings.headerKib * Kib);
+        m_parser->body_limit(m_limits.largestBody);
+        // One deadline for the whole request, however slowly its bytes come.
+        expireAfter(requestTime());
+        http::async_read_header(
+            m_stream, m_buffer, *m_parser,
+            [self = this->shared_from_this()](error_code error, size_t /*size*/) { self->readBody(error); });
+    }
+
+    void readBody(error_code error)
+    {
+        if (error)
+            return refuse(error);
+        const auto& request = m_parser->get();
+        if (request.method() == http::verb::post) {
+            if (!m_parser->content_length() || m_parser->chunked())
+                return answer(layerAnswer(http::status::length_required, "State the length of the body."),
+                              true);
+            if (request.count(http::field::content_encoding))
+                return answer(
+                    layerAnswer(http::status::unsupported_media_type, "The body must not be compressed."),
+                    true);
+        }
+        if (m_parser->is_done())
+            return dispatch();
+        http::async_read(m_stream, m_buffer, *m_parser,
+                         [self = this->shared_from_this()](error_code error, size_t /*size*/) {
+                             if (error)
+                                 self->refuse(error);
+                             else
+                                 self->dispatch();
+                         });
+    }
+
+    /// Answers a request that could not be read, if it can still be answered.
+    void refuse(error_code error)
+    {
+        if (error == http::error::body_limit)
+            answer(layerAnswer(http::status::payload_too_large, "The body is too large."), true);
+        else if (error == http::error::header_limit)
+            answer(layerAnswer(http::status::request_header_fields_too_large, "The request is too long."),
+                   true);
+        else if (error.category() == http::make_error_code(http::error::bad_target).category()
+                 && error != http::error::end_of_stream && error != http::error::partial_message)
+            answer(layerAnswer(http::status::bad_request, "That is no HTTP request."), true);
+    }
+
+    void dispatch()
+    {
+        http::request<http::string_body> http = m_parser->release();
+        const std::string_view target = view(http.target());
+        const size_t mark = target.find('?');
+        Request request{.method = std::string(http.method_string()),
+                        .path = std::string(target.substr(0, mark)),
+                        .cookies = std::string(view(http[http::field::cookie])),
+                        .address = m_address};
+        if (http.method() == http::verb::post) {
+            request.upload = formPart(http.body(), view(http[http::field::content_type]), "Filedata");
+            if (!request.upload)
+                request.variables = std::move(http.body());
+        } else if (mark != std::string_view::npos) {
+            request.variables = target.substr(mark + 1);
+        }
+
+        const bool closes = !http.keep_alive() || m_limits.isEnding;
+        ++m_limits.due;
+        asio::post(*m_limits.answering,
+                   [self = this->shared_from_this(), request = std::move(request), closes] {
+                       Response response = self->m_limits.service->answer(request);
+                       asio::post(self->m_stream.get_executor(),
+                                  [self, response = std::move(response), closes]() mutable {
+                                      self->answer(std::move(response), closes, true);
+                                  });
+                   });
+    }
+
+    void answer(Response response, bool closes, bool wasDue = false)
+    {
+        m_response = {static_cast<http::status>(response.status), 11};
+        for (const auto& [field, value] : DefaultHeaders)
+            m_response.set(field, value);
+        m_response.set(http::field::content_type, response.type);
+        if (!response.cookie.empty())
+            m_response.set(http::field::set_cookie, response.cookie);
+        m_response.body() = std::move(response.body);
+        m_response.keep_alive(!closes);
+        m_response.prepare_payload();
+
+        expireAfter(requestTime());
+        http::async_write(
+            m_stream, m_response,
+            [self = this->shared_from_this(), closes, wasDue](error_code error, size_t /*size*/) {
+                if (wasDue)
+                    --self->m_limits.due;
+                if (error)
+                    return;
+                if (closes)
+                    self->close();
+                else
+                    self->readHeader();
+            });
+    }
+
+    void close()
+    {
+        expireAfter(Lingering);
+        if constexpr (IsTls) {
+            m_stream.async_shutdown([self = this->shared_from_this()](error_code /*error*/) {});
+        } else {
+            error_code ignored;
+            m_stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+            drain();
+        }
+    }
+
+    void drain()
+    {
+        m_stream.async_read_some(asio::buffer(m_drained),
+                                 [self = this->shared_from_this()](error_code error, size_t) {
+                                     if (!error)
+                                         self->drain();
+                                 });
+    }
+
+    Limits& m_limits;
+    const std::string m_address;
+    const std::string m_client;
+    Stream m_stream;
+    beast::flat_buffer m_buffer;
+    std::optional<http::request_parser<http::string_body>> m_parser;
+    http::response<http::string_body> m_response;
+    std::array<char, 4096> m_drained{};
+};
+
+/// Told without waiting for a client who may not read.
+void refuseAtOnce(tcp::socket& socket)
+{
+    constexpr std::string_view Busy =
+        "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain; charset=utf-8\r\n"
+        "Content-Length: 22\r\nConnection: close\r\n\r\nToo many connections.\n";
+    error_code ignored;
+    socket.non_blocking(true, ignored);
+    socket.write_some(asio::buffer(Busy), ignored);
+    socket.shutdown(tcp::socket::shutdown_both, ignored);
+    socket.close(ignored);
+}
+
+} // namespace
+
+bool Limits::admit(const std::string& client)
+{
+    const std::lock_guard lock(m_mutex);
+    int& ofClient = m_openByClient[client];
+    if (m_open >= settings.connections || ofClient >= settings.connectionsPerAddress) {
+        if (ofClient == 0)
+            m_openByClient.erase(client);
+        return false;
+    }
+    ++ofClient;
+    ++m_open;
+    return true;
+}
+
+void Limits::release(const std::string& client)
+{
+    const std::lock_guard lock(m_mutex);
+    if (--m_openByClient[client] == 0)
+        m_openByClient.erase(client);
+    --m_open;
+}
+
+void serveConnection(tcp::socket socket, Limits& limits)
+{
+    error_code error;
+    const tcp::endpoint peer = socket.remote_endpoint(error);
+    if (error)
+        return;
+    std::string address = peer.address().to_string();
+    if (!limits.admit(clientOf(address)))
+        return refuseAtOnce(socket);
+
+    error_code ignored;
+    socket.set_option(tcp::no_delay(true), ignored);
+    if (limits.tls) {
+        using Tls = beast::ssl_stream<beast::tcp_stream>;
+        std::make_shared<HttpConnection<Tls>>(limits, std::move(address), std::move(socket), *limits.tls)
+            ->start();
+    } else {
+        std::make_shared<HttpConnection<beast::tcp_stream>>(limits, std::move(address), std::move(socket))
+            ->start();
+    }
+}
+
+} // namespace service
