@@ -39,6 +39,35 @@ private slots:
         QCOMPARE(app.launch().rows("SELECT status FROM UserLoginInfo"), {"1"});
     }
 
+    void onAScreenOfAnotherShapeTheSceneGoesOnBesideTheStage_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QPoint>("sky");
+        QTest::addColumn<QPoint>("grass");
+        QTest::newRow("wide") << QSize(2340, 1080) << QPoint(40, 100) << QPoint(2300, 1060);
+        QTest::newRow("tall") << QSize(1024, 900) << QPoint(500, 40) << QPoint(500, 860);
+    }
+
+    void onAScreenOfAnotherShapeTheSceneGoesOnBesideTheStage()
+    {
+        QFETCH(QSize, window);
+        QFETCH(QPoint, sky);
+        QFETCH(QPoint, grass);
+        AppDriver app(window);
+        app.start();
+        const QImage shot = app.screenshot();
+        const QColor above = shot.pixelColor(sky);
+        const QColor below = shot.pixelColor(grass);
+        QVERIFY2(above.blue() > above.red() + 30, qPrintable(above.name()));
+        QVERIFY2(below.green() > below.red() + 30 && below.green() > below.blue() + 30,
+                 qPrintable(below.name()));
+        // The bars are scenery: a tap there reaches nothing.
+        const QPointF outside = QPointF(sky) / app.window.devicePixelRatio();
+        QVERIFY(!Stage::instance().contains(Stage::instance().mapFromScene(outside)));
+        app.tapAt(Stage::instance().mapFromScene(outside));
+        QCOMPARE(app.state(), RootState::Main);
+    }
+
     void withoutNetworkOrLocationItStartsAllTheSame()
     {
         AppDriver app;
