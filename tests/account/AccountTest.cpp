@@ -21,6 +21,20 @@ private slots:
         QVERIFY(!app.find("bookBtnBottom"));
     }
 
+    void aFormOverAPanelShowsOnlyItsOwnCloseButton()
+    {
+        AccountDriver app;
+        const QString panelExit = "menuMC/scrollMenu/ButtonA/Exit";
+        app.start().tap("menuMC/scrollMenu/ButtonA_Btn");
+        QVERIFY(app.canTap(panelExit));
+        app.openSignIn();
+        QVERIFY(!app.canTap(panelExit) && app.canTap(login + "btnCancel"));
+        app.tap(login + "btnCancel").tap(user + "signin_text/but_signup");
+        QVERIFY(!app.canTap(panelExit) && app.canTap(reg + "btnCancel"));
+        app.tap(reg + "btnCancel");
+        QVERIFY(app.canTap(panelExit));
+    }
+
     void aSignedInUserIsNamed_data()
     {
         QTest::addColumn<Account>("account");

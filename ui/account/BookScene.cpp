@@ -1,6 +1,7 @@
 #include "ui/account/BookScene.h"
 
 #include "core/data/Config.h"
+#include "core/data/Modules.h"
 #include "core/data/UserServer.h"
 #include "platform/stage/Library.h"
 
@@ -33,6 +34,18 @@ void writeNameButton(const QString& greeting = {})
     write("loginsignup/loginusername", "+ " + greeting + displayName());
 }
 
+/// A form stands over the lesson menu, whose open panel's close button would show beside the form's own.
+void showPanelExits(bool shown)
+{
+    const Clip* menu = Clip::root().child("menuMC/scrollMenu");
+    if (!menu)
+        return;
+    for (const Module& module : Modules::all()) {
+        if (Clip* exit = menu->child(module.panel + "/Exit"))
+            exit->setVisible(shown);
+    }
+}
+
 } // namespace
 
 void BookScene::init()
@@ -42,6 +55,10 @@ void BookScene::init()
     m_cardReg = root().child<AccountCard>("cardReg2");
     m_cardLogin = root().child<AccountCard>("cardLogin2");
     m_cardUser = root().child<AccountCard>("cardUser2");
+    for (AccountCard* form : {m_cardLogin, m_cardReg}) {
+        connect(form, &QQuickItem::visibleChanged, this,
+                [this] { showPanelExits(!m_cardLogin->isVisible() && !m_cardReg->isVisible()); });
+    }
 
     const bool hasUser = UserServer::GetCurrentUserInfo();
     if (hasUser && Config::isSignedIn()) {
