@@ -2,6 +2,9 @@
 #include "tests/support/AppDriver.h"
 #include "ui/menu/scrollMenuMC.h"
 
+#include <QJSValue>
+#include <QQmlProperty>
+#include <QQuickItem>
 #include <QTest>
 #include <QTimer>
 
@@ -23,6 +26,18 @@ QStringList openPanels(const AppDriver& app)
             open.append(module.panel);
     }
     return open;
+}
+
+/// The text item within that shows exactly this text.
+const QQuickItem* textItem(const QQuickItem& item, const QString& text)
+{
+    for (const QQuickItem* inner : item.childItems()) {
+        if (inner->property("text") == text && inner->inherits("QQuickText"))
+            return inner;
+        if (const QQuickItem* found = textItem(*inner, text))
+            return found;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -105,6 +120,25 @@ private slots:
         pickSection(app, "1A");
         QCOMPARE(openPanels(app), {"TwoSButtons"});
         QVERIFY(app.canTap("Refresh"));
+    }
+
+    void aBookTitleBreaksOnlyBetweenItsPhrasesAndStaysLarge()
+    {
+        AppDriver app;
+        app.start();
+        for (const Module& module : Modules::all()) {
+            if (module.isLetter())
+                continue;
+            const QQuickItem* caption = textItem(app.at(menu + module.opener), module.title);
+            QVERIFY2(caption, qPrintable(module.title));
+            // A child who is learning to read takes in "the hut" or "a fox" at one glance.
+            static const QStringList leadingWords{"a",     "an", "the", "and",  "&",
+                                                  "their", "at", "in",  "with", "around"};
+            for (const QString& line : module.title.split('\n'))
+                QVERIFY2(!leadingWords.contains(line.section(' ', -1)), qPrintable(line));
+            const QJSValue font = QQmlProperty::read(caption, "fontInfo").value<QJSValue>();
+            QVERIFY2(font.property("pixelSize").toInt() >= 15, qPrintable(module.title));
+        }
     }
 
     void theDropDownClosesAndQuits()
