@@ -126,9 +126,17 @@ private slots:
                 found.append(QString::number(app.at(name).x()));
             return found.join(' ');
         };
+        // A child's finger finds the handle, open or closed.
+        const auto fitsAFinger = [&](const QString& handle) {
+            const QSizeF size = app.touchSize(handle);
+            QVERIFY2(size.width() >= 64 && size.height() >= 64,
+                     qPrintable(QString("%1 x %2").arg(size.width()).arg(size.height())));
+        };
         app.start();
         QCOMPARE(places(), "0 3.2 67.25 34.5");
+        fitsAFinger("sidebar/activatesidebar2");
         app.tap("sidebar/activatesidebar2");
+        fitsAFinger("sidebar/activatesidebar");
         QCOMPARE(places(), "-100 -96.8 -32.75 -65.5");
         QVERIFY(!app.canTap("btnBack") && !app.canTap("courseList/gold"));
         app.at("pts").setX(500);

@@ -54,6 +54,9 @@ private slots:
 
         app.advance(1s);
         QCOMPARE(app.frame("reportframe"), 14);
+        const QSizeF closeSize = app.touchSize(handle);
+        QVERIFY2(closeSize.width() >= 44 && closeSize.height() >= 44,
+                 qPrintable(QString("%1 x %2").arg(closeSize.width()).arg(closeSize.height())));
         app.tap(handle);
         QVERIFY(nothingIsLeft(app));
         app.advance(1s);

@@ -84,6 +84,27 @@ std::optional<QPointF> StageDriver::tapPoint(const QString& path) const
     return hit == clip || clip->isAncestorOf(hit) ? std::optional(point) : std::nullopt;
 }
 
+QSizeF StageDriver::touchSize(const QString& path) const
+{
+    const std::optional<QPointF> centre = tapPoint(path);
+    if (!centre)
+        return {};
+    const Clip& clip = at(path);
+    const auto reaches = [&](QPointF point) {
+        const Clip* hit = Stage::instance().clipAt(point);
+        return hit == &clip || clip.isAncestorOf(hit);
+    };
+    const auto span = [&](QPointF step) {
+        qreal length = 0;
+        for (const qreal direction : {1, -1}) {
+            for (QPointF point = *centre; reaches(point); point += direction * step)
+                length += 1;
+        }
+        return length - 1;
+    };
+    return {span({1, 0}), span({0, 1})};
+}
+
 QStringList StageDriver::texts(const QString& path) const
 {
     QStringList found;

@@ -35,6 +35,8 @@ public:
     /// Whether the clip exists and a tap can land on it.
     bool canTap(const QString& path) const { return tapPoint(path).has_value(); }
     std::optional<QPointF> tapPoint(const QString& path) const;
+    /// How far a tap reaches the clip, across and down through its centre, in stage units.
+    QSizeF touchSize(const QString& path) const;
     /// The visible texts on the stage, or within a clip; they may be covered.
     QStringList texts(const QString& path = {}) const;
 

@@ -15,7 +15,7 @@ SideBarBase {
         property alias glyph: sign.kind
         property alias faceX: face.x
 
-        y: 404; width: 44; height: 52
+        y: 398; width: 64; height: 64
         Accessible.role: Accessible.Button
         Accessible.name: label
         Accessible.onPressAction: activate()
@@ -23,7 +23,7 @@ SideBarBase {
         Surface {
             id: face
 
-            y: 2; width: 24; height: 48; radius: 10
+            y: 8; width: 24; height: 48; radius: 10
             sunken: handle.pressed
 
             Glyph { id: sign; anchors.centerIn: parent; size: 13; color: Theme.quietInk }
@@ -40,6 +40,6 @@ SideBarBase {
     }
     Frame {
         on: [2]
-        Handle { name: "activatesidebar2"; label: "Hide the side bar"; glyph: "left"; x: 66; faceX: 20 }
+        Handle { name: "activatesidebar2"; label: "Hide the side bar"; glyph: "left"; x: 52; faceX: 34 }
     }
 }

@@ -39,8 +39,8 @@ ReportPanelBase {
         }
         Button {
             visible: panel.showsReport
-            width: 98; height: 32
-            touchMargin: 8
+            y: -2; width: 98; height: 44
+            touchMargin: 10
             label: "CLOSE"
             color: Theme.red
         }
