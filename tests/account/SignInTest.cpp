@@ -162,7 +162,7 @@ private slots:
 
         app.fill(login + "email", "ann").key(Qt::Key_Return);
         QVERIFY(app.at<TextField>(login + "phone").hasInputFocus());
-        app.fill(login + "wechat", "we").fill(login + "Comment", "Help!").key(Qt::Key_Return);
+        app.fill(login + "wechat", "we").fill(login + "Comment", "Help").key(Qt::Key_Return).type("please!");
         QVERIFY(app.host.requests("sendcomment").isEmpty());
         app.tap(login + "btnSubmit");
         QCOMPARE(app.message(login + "SubmitError"), offline);
@@ -173,7 +173,7 @@ private slots:
         for (const char* name :
              {"sc_email", "sc_telno", "sc_wechat", "sc_whatsapp", "sc_problem", "sc_comment"})
             sent.append(app.host.lastRequest()[name]);
-        QCOMPARE(sent.join('|'), "ann|Phone Number|we|Whatsapp ID||Help!");
+        QCOMPARE(sent.join('|'), "ann|Phone Number|we|Whatsapp ID||Help\nplease!");
         QCOMPARE(app.message(login + "SubmitError"), "We will contact you shortly.");
         QCOMPARE(app.text(login + "Comment"), "");
 

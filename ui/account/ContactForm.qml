@@ -14,11 +14,11 @@ Item {
     }
     EntryField { name: "whatsapp"; x: 32; y: 168; width: 164; placeholder: "Whatsapp ID"; literal: true }
     EntryField { name: "wechat"; x: 204; y: 168; width: 164; placeholder: "Wechat ID"; literal: true }
-    EntryField {
+    NoteField {
         name: "Comment"
         x: 32; y: 220; width: 336; height: 96
         placeholder: "Leave your comment here."
-        wrapMode: TextInput.Wrap
+        text: placeholder
     }
 
     MessageClip { id: message; name: "SubmitError"; kind: "SignInErrorcopy_91"; x: 32; y: 320; width: 336; notes: [1, 3] }
