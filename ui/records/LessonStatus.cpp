@@ -177,7 +177,8 @@ void LessonStatus::download(std::function<void()> finished)
 void LessonStatus::merge(const QByteArray& answer)
 {
     const QJsonArray items = Wire::jsonObject(answer).value("mylesson").toArray();
-    const bool byClass = user().isTeacher();
+    const UserInfo merging = user();
+    const bool byClass = merging.isTeacher();
     // A mark that has not reached the service yet is newer than what the service holds.
     const QString unlessPending =
         "NOT EXISTS (SELECT 1 FROM PendingLesson AS pending WHERE pending.username = :user "
@@ -193,7 +194,7 @@ void LessonStatus::merge(const QByteArray& answer)
             if (!light || !classId || !status)
                 continue;
             const Sqlite::Parameters row{
-                {":light", *light}, {":class", *classId}, {":status", *status}, {":user", user().username}};
+                {":light", *light}, {":class", *classId}, {":status", *status}, {":user", merging.username}};
             if (!byClass)
                 db.ExecuteSql("UPDATE UnlockLesson SET lessonstatus = :status WHERE lessonid = :light AND "
                                   + unlessPending,
