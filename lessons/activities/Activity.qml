@@ -88,7 +88,7 @@ Rectangle {
         }
         Stars {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 14
+            y: 30 - height / 2
             visible: count > 1
             count: activity.steps
             earned: activity.step + (activity.praising ? 1 : 0)

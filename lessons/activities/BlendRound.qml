@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 
-/// Sound out a word grapheme by grapheme, then turn the card over to hear it blended.
+/// Sound out a word grapheme by grapheme, then say it: the card turns over by itself to show and blend it, or
+/// at once when tapped.
 ///
 /// round: {pieces: [{text, part}], sounds, word, check}. A piece's part is its index among the sounds; the two
 /// halves of a split spelling share one.
@@ -23,10 +24,21 @@ Round {
         } else if (++sounded < round.sounds.length) {
             voice.say([round.sounds[part]]);
         } else {
-            voice.say([round.sounds[part], round.check]);
+            voice.say([round.sounds[part], round.check], () => pause.start());
             cover.beckon();
         }
     }
+
+    function reveal() {
+        if (blended)
+            return;
+        pause.stop();
+        blended = true;
+        win(round.sounds.concat(round.word.sound));
+    }
+
+    // Time for the child to say the word before the card says it.
+    Timer { id: pause; interval: 1500; onTriggered: blend.reveal() }
 
     Card {
         id: cover
@@ -44,8 +56,7 @@ Round {
                 blend.voice.say(blend.round.prompt);
                 return;
             }
-            blend.blended = true;
-            blend.win(blend.round.sounds.concat(blend.round.word.sound));
+            blend.reveal();
         }
     }
 

@@ -1,13 +1,15 @@
 import QtQuick
 
-/// A picture book that is read aloud, page by page.
+/// A picture book, page by page. It is read aloud, or, when it `waits`, each page after the cover waits for
+/// the child to read it, and is read aloud only when asked.
 ///
-/// lesson: {pages: [{picture, sound, words, rows, size, caption, advice}], farewell}. Only the cover has a
-/// caption, and advice that is spoken after its title.
+/// lesson: {pages: [{picture, sound, words, rows, size, caption, advice}], farewell, waits}. Only the cover
+/// has a caption, and advice that is spoken after its title.
 Activity {
     id: story
 
     readonly property var page: lesson.pages[step]
+    readonly property bool waits: (lesson.waits ?? false) && step > 0
     /// The furthest page on which the voice has come to rest.
     property int heard: -1
 
@@ -28,7 +30,8 @@ Activity {
     onFinishedChanged: heard = -1
     onBegan: {
         text.setSource("StoryText.qml", { page: page, voice: voice });
-        voice.say(prompt);
+        if (!waits)
+            voice.say(prompt);
     }
 
     Voice { id: rustle }
@@ -63,6 +66,15 @@ Activity {
 
     RoundButton {
         x: 8
+        y: back.y - height - 12
+        name: "Read it to me"
+        picture: "picture/open-book.svg"
+        visible: story.waits
+        onTapped: story.voice.say([story.page.sound])
+    }
+    RoundButton {
+        id: back
+        x: 8
         y: next.y
         name: "Page before"
         picture: "picture/icon-back.svg"
@@ -73,7 +85,7 @@ Activity {
         id: next
         anchors { rightMargin: 8; bottomMargin: 172 }
         width: 68
-        visible: story.heard >= story.step
+        visible: story.waits || story.heard >= story.step
         onTapped: story.turnTo(story.step + 1)
     }
 }

@@ -2,9 +2,11 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 
-/// The text of a story's page. Each word lights up as it is read, and says itself when tapped.
+/// The text of a story's page. Each word lights up as it is read, and says itself when tapped, after its
+/// sounds where it has `says`.
 ///
-/// page: {sound, words: [{text, sound, start, end}], rows, size}. Each row lists the indices of its words.
+/// page: {sound, words: [{text, sound, says, start, end}], rows, size}. Each row lists the indices of its
+/// words.
 Item {
     id: sheet
 
@@ -38,14 +40,14 @@ Item {
                         readonly property var word: sheet.page.words[modelData]
                         readonly property bool lit: sheet.voice.current === sheet.page.sound
                             ? sheet.voice.position >= word.start && sheet.voice.position < word.end
-                            : sheet.touched === modelData && sheet.voice.current === word.sound
+                            : sheet.touched === modelData && sheet.voice.current !== ""
 
                         width: label.implicitWidth + sheet.page.size * 0.36
                         height: 70
                         name: word.text
                         onTapped: {
                             sheet.touched = modelData;
-                            sheet.voice.say([word.sound]);
+                            sheet.voice.say(word.says ?? [word.sound]);
                         }
 
                         Rectangle {

@@ -56,6 +56,31 @@ private slots:
         }
     }
 
+    void aBlendTurnsItsCardOverByItselfAfterTheLastSound()
+    {
+        LessonPlayer player;
+        QVERIFY(player.load("intro/blending_fl.swf"));
+        const auto card = [&]() -> QQuickItem* {
+            const QList<QQuickItem*> items = player.itemsWith("wanted");
+            const auto found = std::ranges::find(items, QVariant("Which word?"), [](const QQuickItem* item) {
+                return item->property("name");
+            });
+            return found == items.end() ? nullptr : *found;
+        };
+        while (!card()) {
+            QVERIFY(player.act());
+            player.listen();
+        }
+        const int blend = player.step();
+        while (!card()->property("wanted").toBool()) {
+            player.tapItem(*player.wanted().first());
+            player.listen();
+        }
+        player.advance(3s);
+        player.listen();
+        QCOMPARE(player.step(), blend + 1);
+    }
+
     void aLetterIsTracedOnlyAlongItsStrokeAndInItsDirection()
     {
         LessonPlayer player;

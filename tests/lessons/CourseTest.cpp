@@ -178,6 +178,23 @@ private slots:
         }
     }
 
+    void picturesToChooseFromShowNoWordUntilFound()
+    {
+        int judged = 0;
+        for (const Lesson& lesson : m_lessons) {
+            for (const QJsonValue round : lesson.data["rounds"].toArray()) {
+                for (const QJsonValue choice : round["choices"].toArray()) {
+                    if (choice["picture"].isString() && choice["name"].isString()) {
+                        ++judged;
+                        QVERIFY2(!choice["text"].isString(),
+                                 qPrintable(lesson.path + " prints " + choice["text"].toString()));
+                    }
+                }
+            }
+        }
+        QVERIFY(judged > 0);
+    }
+
     void noWordIsOfferedAnEndingAsItsFirstSound()
     {
         static const QRegularExpression ending("^(([b-df-hj-np-tv-z])\\2|ck|ng|nk|tch|dge)$");

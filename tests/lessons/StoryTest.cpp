@@ -26,6 +26,12 @@ class StoryTest : public QObject {
         m_player.tapItem(**found);
     }
 
+    bool nextIsWanted() const
+    {
+        const QList<QQuickItem*> wanted = m_player.wanted();
+        return std::ranges::find(wanted, QString("Next"), nameOf) != wanted.end();
+    }
+
     LessonPlayer m_player;
 
 private slots:
@@ -36,10 +42,16 @@ private slots:
         tap("Next");
     }
 
-    void wordsLightUpOneByOneBeforeThePageCanBeTurned()
+    void aPageWaitsUntilTheChildAsksToHearIt()
     {
+        m_player.devices.played.clear();
+        m_player.advance(5s);
+        QCOMPARE(m_player.devices.played, QStringList());
+        QVERIFY(nextIsWanted());
+
+        tap("Read it to me");
         QStringList lit;
-        for (auto waited = 0ms; m_player.wanted().isEmpty() && waited < 30s; waited += 40ms) {
+        for (auto waited = 0ms; waited < 20s; waited += 40ms) {
             const QStringList now = words(true);
             QVERIFY(now.size() <= 1);
             if (!now.isEmpty() && !lit.endsWith(now.first()))
@@ -50,34 +62,44 @@ private slots:
         QCOMPARE(words(true), QStringList());
     }
 
-    void aTappedWordBreaksOffTheReadingAndSaysItself()
+    void aTappedWordSaysItsSoundsAndThenItself()
     {
         const auto soundOf = [this](const QString& word) {
             m_player.devices.played.clear();
             tap(word);
+            m_player.listen();
             return m_player.devices.played;
         };
         const QStringList hat = soundOf("hat.");
-        QCOMPARE(hat.size(), 1);
-        QCOMPARE(words(true), {"hat."});
-        QVERIFY(soundOf("has") != hat);
-        QCOMPARE(words(true), {"has"});
+        QCOMPARE(hat.size(), 4); // h, a, t, then the word
+        QCOMPARE(soundOf("has").size(), 4);
+        QVERIFY(soundOf("has").last() != hat.last());
+        QCOMPARE(soundOf("is").size(), 1); // a tricky word only says itself
 
-        m_player.listen();
-        QCOMPARE(words(true), QStringList());
         tap("Next");
         QVERIFY(words().contains("nap"));
     }
 
-    void aPageThatHasBeenHeardCanBeLeftAtOnce()
+    void aBronzeStoryIsReadAloudAsItsPagesOpen()
     {
+        QVERIFY(m_player.load("lesson/bronze6a.swf"));
         m_player.listen();
+        tap("Next");
+        QVERIFY(!nextIsWanted());
+        m_player.listen();
+        QVERIFY(nextIsWanted());
+        const QList<QQuickItem*> tappable = m_player.itemsWith("wanted");
+        QVERIFY(std::ranges::find(tappable, QString("Read it to me"), nameOf) == tappable.end());
+    }
+
+    void aChildWhoReadsAlongTurnsThePagesAtHerOwnPace()
+    {
         tap("Page before");
         QCOMPARE(words().join(' '), "Zat and Dat");
-        tap("Next");
+        tap("Next"); // The cover has been heard already.
         tap("Next");
         QVERIFY(words().contains("nap"));
-        QVERIFY(m_player.wanted().isEmpty());
+        QVERIFY(nextIsWanted());
     }
 };
 

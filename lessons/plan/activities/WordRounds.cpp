@@ -205,13 +205,14 @@ void WordRounds::pickBySound(Draft& draft, const Spelling& spelling, const Words
     const QString sound = script.sound(spelling);
     Faces having;
     for (const Word* word : right) {
-        const QJsonObject face = script.wordFace(*word);
+        // Printed under the picture, the word would give the answer away before the sound is heard.
+        const QJsonObject face = script.pictureFace(*word);
         having.append(with(face, {{"solved", script.wordFace(*word, {{spelling}})["text"]},
                                   {"says", QJsonArray{sound, face["sound"]}}}));
     }
     Faces wrong;
     for (const Word* word : lacking(draft, spelling, draft.shuffled(others), wrongChoices, right))
-        wrong.append(script.wordFace(*word));
+        wrong.append(script.pictureFace(*word));
 
     const bool starting =
         std::ranges::all_of(right, [&](const Word* w) { return w->spellings.first() == spelling; });

@@ -73,7 +73,24 @@ QString withCurlyQuotes(QString word)
     return word.replace('"', u'”').replace('\'', u'’');
 }
 
-QJsonObject planPage(const Script& script, const Story::Page& page)
+/// A word that the child can read says its sounds before itself; any other, only itself.
+QJsonObject wordFace(const Script& script, const Knowledge& known, const Line& word)
+{
+    QJsonObject face = script.textFace(word);
+    const Word* listed = script.course().findWord(word.text);
+    if (listed && known.decodes(*listed)
+        && std::ranges::all_of(listed->spellings, [](const Spelling& s) { return s.sound; })) {
+        QJsonArray says;
+        for (const Spelling& spelling : listed->spellings)
+            says.append(script.sound(spelling));
+        says.append(face["sound"]);
+        face["says"] = says;
+    }
+    return face;
+}
+
+/// `known` is null for a page that is read to the child.
+QJsonObject planPage(const Script& script, const Story::Page& page, const Knowledge* known = nullptr)
 {
     const QJsonObject reading = script.assets().sentence(page.text.text, page.text.place);
     QStringList written;
@@ -86,7 +103,8 @@ QJsonObject planPage(const Script& script, const Story::Page& page)
     QJsonArray lower;
     for (const QString& word : written) {
         (words.size() < firstLine ? upper : lower).append(words.size());
-        words.append(with(script.textFace(plainWords({word, page.text.place}).first()),
+        const Line plain = plainWords({word, page.text.place}).first();
+        words.append(with(known ? wordFace(script, *known, plain) : script.textFace(plain),
                           {{"text", withCurlyQuotes(word)}}));
     }
     const qsizetype size = smallestType * mostLettersInLine / longerLine(written, firstLine);
@@ -98,25 +116,31 @@ QJsonObject planPage(const Script& script, const Story::Page& page)
 
 Lesson planStory(const Script& script, const Book& book)
 {
-    // Bronze stories are read to the child; from Silver on the child reads along.
-    if (book.module->section->level != Level::Bronze) {
+    // Bronze stories are read to the child. From Silver on each page waits for the child to read it, and
+    // helps with a word or the page when asked.
+    const bool reads = book.module->section->level != Level::Bronze;
+    if (reads) {
         checkReadable(script.course(), book, book.story.pages);
         checkReadable(script.course(), book, book.story.sentences);
     }
 
-    QJsonArray pages{with(planPage(script, book.story.cover),
-                          {{"caption", script.caption("story")},
-                           {"advice", QJsonArray{script.instruction("story"), script.remark("turn-page")}}})};
+    const QString instruction = reads ? "read-story" : "story";
+    QJsonArray pages{
+        with(planPage(script, book.story.cover),
+             {{"caption", script.caption(instruction)},
+              {"advice", QJsonArray{script.instruction(instruction), script.remark("turn-page")}}})};
     QList<QJsonObject> inside;
     int size = largestType;
     for (const Story::Page& page : book.story.pages) {
-        inside.append(planPage(script, page));
+        inside.append(planPage(script, page, reads ? &book.known : nullptr));
         size = std::min(size, inside.last()["size"].toInt());
     }
     // A book keeps to one size of type.
     for (const QJsonObject& page : inside)
         pages.append(with(page, {{"size", size}}));
-    return {book.item("Story")->path, "Story", {{"pages", pages}, {"farewell", script.remark("the-end")}}};
+    return {book.item("Story")->path,
+            "Story",
+            {{"pages", pages}, {"farewell", script.remark("the-end")}, {"waits", reads}}};
 }
 
 } // namespace
