@@ -88,6 +88,8 @@ class CourseTest : public QObject {
             || namesOf(wrong).contains(right["name"].toString()))
             return true;
 
+        if (round["kind"] == "MatchRound.qml")
+            return anyNameHas(right, phonesOf(wrong));
         if (round["aside"].isObject())
             return anyNameHas(clue, phonesOf(round["aside"])) == (wrong["text"] == "yes");
         if (const QString asked = phonesOf(clue); !asked.isEmpty())

@@ -54,6 +54,16 @@ bool Fairness::mayHave(const Course& course, const Word& word, const Spelling& s
               });
 }
 
+bool Fairness::mayBeHeard(const Course& course, const Word& word, const Spelling& spelling)
+{
+    return std::ranges::any_of(namesOf(word), [&](const QString& name) {
+        const Word* known = course.findWord(name);
+        return known && std::ranges::any_of(known->spellings, [&](const Spelling& s) {
+                   return overlap(s.sound, spelling.sound);
+               });
+    });
+}
+
 bool Fairness::alike(const Word& one, const Word& other)
 {
     return (!one.picture.isEmpty() && one.picture == other.picture)

@@ -29,8 +29,9 @@ QList<Spelling> knownSpellings(const Letter& letter, const QList<Letter>& alphab
     return spellings;
 }
 
-/// The shortest pictured words that the letters so far spell, and that have one of the letters given.
-Words firstWords(Draft& draft, const QList<Letter>& letters, qsizetype count)
+/// The shortest words that the letters so far spell, and that have one of the letters given: only pictured
+/// ones, or those first.
+Words firstWords(Draft& draft, const QList<Letter>& letters, qsizetype count, bool onlyPictured = true)
 {
     constexpr int longest = 3;
     const Course& course = draft.script().course();
@@ -40,14 +41,16 @@ Words firstWords(Draft& draft, const QList<Letter>& letters, qsizetype count)
         const auto inWord = [&word = word](const Letter& letter) {
             return word.spellings.contains(letter.spelling);
         };
-        if (!word.picture.isEmpty() && word.spellings.size() == longest && known.decodes(word)
-            && std::ranges::any_of(letters, inWord))
+        if ((!onlyPictured || !word.picture.isEmpty()) && word.spellings.size() == longest
+            && known.decodes(word) && std::ranges::any_of(letters, inWord))
             words.append(&word);
     }
     // A picture that goes by other names too is the harder one to spell from.
     words = draft.shuffled(words);
     std::stable_partition(words.begin(), words.end(),
                           [](const Word* word) { return word->otherNames.isEmpty(); });
+    std::stable_partition(words.begin(), words.end(),
+                          [](const Word* word) { return !word->picture.isEmpty(); });
     return words.mid(0, count);
 }
 
@@ -111,7 +114,8 @@ void addFormMatch(Draft& draft, const QList<Letter>& letters)
     draft.addMatch("match-forms", big, small, says);
 }
 
-/// Each picture's word has the sound of its own letter and of no other on the page.
+/// Each picture's word, by any name that a child might give it, has the sound of its own letter and of no
+/// other on the page.
 void addPictureMatch(Draft& draft, const QList<Letter>& letters)
 {
     const Script& script = draft.script();
@@ -120,10 +124,16 @@ void addPictureMatch(Draft& draft, const QList<Letter>& letters)
     QList<QStringList> says;
     for (const Letter& letter : letters) {
         Words words = draft.shuffled(letter.clearestWords()) + letter.words;
-        for (const Letter& other : letters) {
-            if (other.module != letter.module)
-                words.removeIf([&](const Word* word) { return word->has(other.spelling.sound); });
-        }
+        const auto others = [&](auto mayHave) {
+            return [&, mayHave](const Word* word) {
+                return std::ranges::any_of(letters, [&](const Letter& other) {
+                    return other.module != letter.module && mayHave(script.course(), *word, other.spelling);
+                });
+            };
+        };
+        // Rather one whose every name is clear of the others' sounds, even by its letters.
+        words.removeIf(others(Fairness::mayBeHeard));
+        std::ranges::stable_partition(words, std::not_fn(others(Fairness::mayHave)));
         if (words.isEmpty())
             draft.failForWantOf(
                 QString("words of %1 without the sounds of its neighbours").arg(letter.module->letter));
@@ -176,7 +186,11 @@ void planLetterTextbook(Draft& draft, const Letter& letter, const QList<Letter>&
     addFormMatch(draft, recent.last(pairs));
     addPictureMatch(draft, recent.last(pairs));
     addGap(draft, letter, knownSpellings(letter, alphabet));
-    for (const Word* word : firstWords(draft, recent.first(2), 2))
+    // Early on a letter has few words: "bed" is the only one that E can blend yet.
+    const Words blended = firstWords(draft, {letter}, 2, false);
+    if (blended.isEmpty())
+        draft.failForWantOf(QString("words of three letters with %1").arg(letter.module->letter));
+    for (const Word* word : blended)
         WordRounds::blend(draft, *word);
 }
 
