@@ -83,7 +83,7 @@ Rectangle {
             x: 18
             y: 16
             name: "Hear it again"
-            picture: "picture/icon-speaker.svg"
+            picture: activity.voice.audible ? "picture/icon-speaker.svg" : "picture/muted-speaker.svg"
             onTapped: activity.voice.say(activity.prompt, activity.afterPrompt)
         }
         Stars {
@@ -92,6 +92,22 @@ Rectangle {
             visible: count > 1
             count: activity.steps
             earned: activity.step + (activity.praising ? 1 : 0)
+        }
+        // Said once, over the first step's empty stars: without sound the lessons can be finished, not learnt.
+        Rectangle {
+            x: 98
+            y: 10
+            width: parent.width - 2 * x
+            height: 40
+            radius: 12
+            color: activity.look.sun
+            visible: !activity.voice.audible && activity.step === 0
+
+            Label {
+                anchors { fill: parent; margins: 4 }
+                size: 20
+                marked: "No sound here: these lessons need sound to teach."
+            }
         }
         Label {
             x: 98

@@ -35,7 +35,7 @@ Round {
         y: 100
         width: face.scene ? 288 : 210
         height: 170
-        face: fill.round.clue
+        face: fill.heardOr(fill.round.clue)
         onTapped: fill.voice.say(fill.soundsOf(face))
 
         Picture { x: 8; y: 8; width: 272; height: 154; source: fill.round.clue.scene ?? "" }

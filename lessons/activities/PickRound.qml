@@ -35,7 +35,7 @@ Round {
         y: 100
         width: face.tile ? 160 : face.picture ? 230 : 340
         height: face.picture && !face.tile ? 200 : 140
-        face: pick.round.clue
+        face: pick.heardOr(pick.round.clue)
         text: (pick.found === pick.needed ? face.solved : undefined) ?? face.text ?? ""
         textSize: face.picture ? 36 : face.tile ? 92 : 60
         lit: pick.isSpoken(face)

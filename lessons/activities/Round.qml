@@ -28,6 +28,12 @@ Item {
         return voice.current !== "" && voice.current === face.sound;
     }
 
+    /// The face, or what it shows instead where its sound cannot be heard.
+    function heardOr(face) {
+        const seen = face.seen ?? {};
+        return activity.voice.audible || Object.keys(seen).length === 0 ? face : seen;
+    }
+
     /// What a face says when it is tapped.
     function soundsOf(face) {
         return face.says ?? (face.sound ? [face.sound] : []);

@@ -11,6 +11,8 @@ Item {
     readonly property int index: current ? queue.index : -1
     /// How far it has come, in ms.
     readonly property int position: sound.position
+    /// False once a sound has found no sound output to be heard on.
+    readonly property bool audible: sound.audible
 
     /// All that it was last given has been heard.
     signal rested

@@ -81,10 +81,15 @@ void Sound::play()
     const milliseconds length = samples->duration();
     m_drain.stop();
     m_playback.reset();
-    if (samples->isOpen())
+    if (samples->isOpen()) {
         m_playback = Speaker::play(std::move(samples), m_source);
-    else
+        if (const bool audible = m_playback != nullptr; audible != m_audible) {
+            m_audible = audible;
+            emit audibleChanged();
+        }
+    } else {
         qWarning("The sound %s cannot be read", qPrintable(m_source.toString()));
+    }
 
     m_start = Clock::elapsed();
     m_end.startOnce(length);

@@ -15,6 +15,8 @@ class Sound : public QObject {
     /// Both in milliseconds.
     Q_PROPERTY(int duration READ duration NOTIFY sourceChanged)
     Q_PROPERTY(int position READ position NOTIFY positionChanged)
+    /// Whether the last sound that it played reached a sound output; true until it has played one.
+    Q_PROPERTY(bool audible READ isAudible NOTIFY audibleChanged)
 
 public:
     explicit Sound(QObject* parent = nullptr);
@@ -31,6 +33,7 @@ public:
     int duration() const;
     int position() const;
     bool isPlaying() const { return m_end.isRunning(); }
+    bool isAudible() const { return m_audible; }
 
     /// Plays from the start. A sound that cannot be read is logged and finishes at once.
     Q_INVOKABLE void play();
@@ -40,6 +43,7 @@ signals:
     void sourceChanged();
     void playingChanged();
     void positionChanged();
+    void audibleChanged();
     /// It has played to its end.
     void finished();
 
@@ -50,6 +54,7 @@ private:
     QUrl m_source;
     Clock::Duration m_start{};
     std::unique_ptr<QObject> m_playback;
+    bool m_audible = true;
     Timer m_end;
     Timer m_progress;
     Timer m_drain;

@@ -81,6 +81,21 @@ private slots:
         QCOMPARE(player.step(), blend + 1);
     }
 
+    void withoutSoundAHeardClueShowsTheLettersFirstWordInstead()
+    {
+        for (const bool sound : {true, false}) {
+            LessonPlayer player;
+            player.devices.hasSound = sound;
+            QVERIFY(player.load("lesson/b_reading_b.swf"));
+            player.listen();
+            QStringList names;
+            for (const QQuickItem* item : player.itemsWith("wanted"))
+                names.append(item->property("name").toString());
+            QCOMPARE(names.contains("Listen"), sound);
+            QCOMPARE(names.contains("bear"), !sound);
+        }
+    }
+
     void aLetterIsTracedOnlyAlongItsStrokeAndInItsDirection()
     {
         LessonPlayer player;

@@ -232,6 +232,7 @@ private slots:
         row("letters.txt", "38,0 0,100", "38,0,0 100", "neither a point nor an arc");
         row("books.txt", "sound: a | cat", "sound: a | cake", "\"cake\" has none of \"a\"");
         row("books.txt", "[bed]", "[bedstead]", "no word \"bedstead\"");
+        row("books.txt", "I see a [desk].", "I see a [doll].", "cannot read \"doll\"");
         const char* const silver = "stories/silver.txt";
         row(silver, "Zat is a cat. Dat is a cat. Zat has a hat.",
             "Sheep, shark, ship, king, moon, cake, bike, boat, car, star, fish, tree.",

@@ -3,8 +3,9 @@
 
 #include <QTest>
 
-/// Plays every movie of the course to its end. PHONICS_SHARE="2/8" plays every eighth, starting with the
-/// second; PHONICS_SCREENSHOTS names a folder that gets a picture of each step as it begins and as it ends.
+/// Plays every movie of the course to its end, with sound and on a device without it. PHONICS_SHARE="2/8"
+/// plays every eighth, starting with the second; PHONICS_SCREENSHOTS names a folder that gets a picture of
+/// each step as it begins and as it ends.
 class PlayTest : public QObject {
     Q_OBJECT
 
@@ -14,7 +15,9 @@ class PlayTest : public QObject {
         QVERIFY2(faults.isEmpty(),
                  qPrintable(QString("step %1: %2").arg(m_player.step()).arg(faults.join(", "))));
         if (const QString folder = qEnvironmentVariable("PHONICS_SCREENSHOTS"); !folder.isEmpty()) {
-            const QString name = QFileInfo(QTest::currentDataTag()).completeBaseName();
+            const QString tag = QTest::currentDataTag();
+            const QString name = QFileInfo(tag.section(' ', 0, 0)).completeBaseName()
+                                 + (tag.contains(' ') ? "-without-sound" : "");
             m_player.screenshot()
                 .copy(m_player.activity().boundingRect().toRect())
                 .save(QString("%1/%2-%3-%4.png")
@@ -82,11 +85,15 @@ private slots:
     void playsToItsEnd_data()
     {
         QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("sound");
         const QStringList share = qEnvironmentVariable("PHONICS_SHARE", "1/1").split('/');
         for (int index = 0; const Module& module : Modules::all()) {
             for (const LessonItem& item : module.items + module.unwiredItems) {
-                if (index++ % share.last().toInt() + 1 == share.first().toInt())
-                    QTest::newRow(qPrintable(item.path)) << module.code;
+                if (index++ % share.last().toInt() + 1 != share.first().toInt())
+                    continue;
+                QTest::newRow(qPrintable(item.path)) << module.code << item.path << true;
+                QTest::newRow(qPrintable(item.path + " without sound")) << module.code << item.path << false;
             }
         }
     }
@@ -94,7 +101,9 @@ private slots:
     void playsToItsEnd()
     {
         QFETCH(QString, code);
-        const QString path = QTest::currentDataTag();
+        QFETCH(QString, path);
+        QFETCH(bool, sound);
+        m_player.devices.hasSound = sound;
         const qsizetype logged = m_player.log.lines().size();
         m_player.pointer = qHash(path, 0) % 2 ? StageDriver::Pointer::Finger : StageDriver::Pointer::Mouse;
         m_player.devices.played.clear();

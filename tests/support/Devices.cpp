@@ -33,7 +33,7 @@ Devices::Devices()
     });
     Speaker::setOutput([this](std::unique_ptr<OpusStream>, const QUrl& source) {
         played.append(QFileInfo(source.path()).completeBaseName());
-        return nullptr;
+        return hasSound ? std::make_unique<QObject>() : nullptr;
     });
     const auto count = [this] {
         ++cameraListings;

@@ -26,7 +26,9 @@ public:
     int cameraListings = 0;
     bool hasLocation = true;
     QList<NetworkInterface> interfaces{{"wlan0", 1500, "02:00:00:AA:BB:CC", true, {"192.0.2.7"}}};
-    /// The sounds started so far, by file name without extension.
+    /// Whether the device has a sound output.
+    bool hasSound = true;
+    /// The sounds started so far, by file name without extension, whether or not they could be heard.
     QStringList played;
 
 private:

@@ -39,8 +39,8 @@ void addTrickyPick(Draft& draft, const Book& book)
     if (faces.size() < 2)
         return;
     const QString sound = faces.first()["sound"].toString();
-    draft.addPick("pick-heard-word", {sound}, draft.script().speakerFace(sound), faces.first(1),
-                  faces.sliced(1));
+    draft.addPick("pick-heard-word", {sound}, draft.script().speakerFace(sound, faces.first()),
+                  faces.first(1), faces.sliced(1));
 }
 
 /// The group's spellings over cards of its first words.
@@ -66,6 +66,11 @@ void addSpellingCards(Draft& draft, const SoundGroup& group)
     draft.addCards(
         written.size() > 1 ? "meet-spellings" : "meet-spelling", sounds, cards,
         {{"text", written.join(", ")}, {"tile", true}, {"says", QJsonArray::fromStringList(sounds)}});
+}
+
+const Story::Page& storySentence(const Draft& draft, const Book& book, qsizetype index)
+{
+    return SentenceRounds::readableSentence(draft.script().course(), book.known, book.story.sentences, index);
 }
 
 void planWords(Draft& draft, const Book& book, Deck&)
@@ -124,16 +129,16 @@ void planSounds(Draft& draft, const Book& book, Deck&)
     }
 }
 
-void planSentences(Draft& draft, const Book& book, Deck&)
+void planSentences(Draft& draft, const Book& book, Deck& deck)
 {
     for (bool asGap = true; const Line& sentence : book.sentences) {
         if (asGap)
-            SentenceRounds::gap(draft, sentence, book.words);
+            SentenceRounds::gap(draft, sentence, deck.strangers(), book.known);
         else
-            SentenceRounds::order(draft, sentence);
+            SentenceRounds::order(draft, sentence, book.known);
         asGap = !asGap;
     }
-    SentenceRounds::order(draft, book.story.sentences.last());
+    SentenceRounds::order(draft, storySentence(draft, book, -1), book.known);
 }
 
 /// Reading.
@@ -144,8 +149,8 @@ void planTextbook(Draft& draft, const Book& book, Deck& deck)
     WordRounds::readAndPickPicture(draft, deck.deal(), deck.rivals());
     WordRounds::match(draft, deck.dealThree());
     for (const Line& sentence : book.sentences.first(3))
-        SentenceRounds::gap(draft, sentence, deck.rivals());
-    SentenceRounds::order(draft, book.story.sentences[1]);
+        SentenceRounds::gap(draft, sentence, deck.strangers(), book.known);
+    SentenceRounds::order(draft, storySentence(draft, book, 1), book.known);
 }
 
 /// Spelling and writing.
@@ -160,9 +165,9 @@ void planWorkbook(Draft& draft, const Book& book, Deck& deck)
         WordRounds::build(draft, deck.dealShort(), book.known.spellings);
     }
     WordRounds::match(draft, draft.shuffled(deck.rivals().mid(0, 2 * cardsOnPage)) + deck.rivals());
-    SentenceRounds::order(draft, book.sentences.last());
-    for (const Story::Page& sentence : book.story.sentences.mid(2, 2))
-        SentenceRounds::order(draft, sentence);
+    SentenceRounds::order(draft, book.sentences.last(), book.known);
+    for (const int index : {2, 3})
+        SentenceRounds::order(draft, storySentence(draft, book, index), book.known);
 }
 
 /// A little of everything.
@@ -176,8 +181,8 @@ void planQuiz(Draft& draft, const Book& book, Deck& deck)
     WordRounds::build(draft, deck.dealShort(), book.known.spellings);
     WordRounds::readAndPickPicture(draft, deck.deal(), deck.rivals());
     WordRounds::pickWord(draft, deck.deal(), deck.rivals());
-    SentenceRounds::gap(draft, book.sentences.first(), deck.rivals());
-    SentenceRounds::order(draft, book.story.sentences[1]);
+    SentenceRounds::gap(draft, book.sentences.first(), deck.strangers(), book.known);
+    SentenceRounds::order(draft, storySentence(draft, book, 1), book.known);
 }
 
 Lesson planMenu(const Script& script, const Book& book, const LessonItem& menu)

@@ -66,7 +66,9 @@ void addLetterForSound(Draft& draft, const Letter& letter, const QList<Spelling>
     for (const Spelling& other : draft.unlike({letter.spelling}, draft.shuffled(known), 3))
         wrong.append(tile(other));
     const QString sound = script.sound(letter.spelling);
-    draft.addPick(big ? "pick-big-letter" : "pick-letter", {sound}, script.speakerFace(sound),
+    // Without sound, the letter's first word shows what it says.
+    draft.addPick(big ? "pick-big-letter" : "pick-letter", {sound},
+                  script.speakerFace(sound, script.pictureFace(*letter.words.first())),
                   {tile(letter.spelling)}, wrong);
 }
 

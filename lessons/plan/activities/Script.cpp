@@ -112,12 +112,13 @@ QJsonObject Script::tileFace(const Spelling& spelling) const
     return {{"text", spelling.letters}, {"tile", true}, {"sound", sound(spelling)}};
 }
 
-QJsonObject Script::speakerFace(const QString& sound) const
+QJsonObject Script::speakerFace(const QString& sound, const QJsonObject& seen) const
 {
     return {{"picture", m_assets.picture("icon-speaker", m_instructions.heading.place)},
             {"name", "Listen"},
             {"tile", true},
-            {"sound", sound}};
+            {"sound", sound},
+            {"seen", seen}};
 }
 
 QJsonObject with(QJsonObject object, const QJsonObject& members)

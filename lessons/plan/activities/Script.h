@@ -38,8 +38,8 @@ public:
     /// Any word in writing, whether or not the word list has it.
     QJsonObject textFace(const Line& word) const;
     QJsonObject tileFace(const Spelling& spelling) const;
-    /// A loudspeaker that says this sound.
-    QJsonObject speakerFace(const QString& sound) const;
+    /// A loudspeaker that says this sound, and shows `seen` instead on a device that cannot sound it.
+    QJsonObject speakerFace(const QString& sound, const QJsonObject& seen) const;
 
 private:
     const Course& m_course;

@@ -73,12 +73,44 @@ void addOrder(Draft& draft, const Sentence& sentence)
     addFill(draft, "order-sentence", sentence, places, draft.disordered(tiles), answers);
 }
 
+/// The first word that the child cannot read, or "".
+QString hardWord(const Course& course, const Knowledge& known, const Line& line)
+{
+    for (const Line& word : plainWords({QString(line.text).remove('[').remove(']'), line.place})) {
+        const Word* listed = course.findWord(word.text);
+        if (!known.trickyWords.contains(word.text, Qt::CaseInsensitive)
+            && (!listed || !known.decodes(*listed)))
+            return word.text;
+    }
+    return {};
+}
+
+void checkReadable(const Course& course, const Knowledge& known, const Line& line)
+{
+    if (const QString hard = hardWord(course, known, line); !hard.isEmpty())
+        line.fail(QString("a child cannot read \"%1\" by then").arg(hard));
+}
+
 } // namespace
 
-void SentenceRounds::gap(Draft& draft, const Line& line, const Words& others)
+const Story::Page& SentenceRounds::readableSentence(const Course& course, const Knowledge& known,
+                                                    const QList<Story::Page>& sentences, qsizetype index)
+{
+    QList<const Story::Page*> readable;
+    for (const Story::Page& sentence : sentences) {
+        if (hardWord(course, known, sentence.text).isEmpty())
+            readable.append(&sentence);
+    }
+    if (readable.isEmpty())
+        sentences.first().text.fail("a child can read none of the story's sentences by then");
+    return *readable[(index + readable.size()) % readable.size()];
+}
+
+void SentenceRounds::gap(Draft& draft, const Line& line, const Words& others, const Knowledge& known)
 {
     const Script& script = draft.script();
     const Sentence sentence = readSentence(script, line);
+    checkReadable(script.course(), known, line);
     QJsonArray places;
     for (qsizetype index = 0; index < sentence.words.size(); ++index) {
         QJsonObject place{{"text", sentence.words[index].text}};
@@ -94,13 +126,16 @@ void SentenceRounds::gap(Draft& draft, const Line& line, const Words& others)
     addFill(draft, "sentence-gap", sentence, places, tiles, {sentence.pictured->text});
 }
 
-void SentenceRounds::order(Draft& draft, const Line& line)
+void SentenceRounds::order(Draft& draft, const Line& line, const Knowledge& known)
 {
-    addOrder(draft, readSentence(draft.script(), line));
+    const Sentence sentence = readSentence(draft.script(), line);
+    checkReadable(draft.script().course(), known, line);
+    addOrder(draft, sentence);
 }
 
-void SentenceRounds::order(Draft& draft, const Story::Page& page)
+void SentenceRounds::order(Draft& draft, const Story::Page& page, const Knowledge& known)
 {
+    checkReadable(draft.script().course(), known, page.text);
     const QJsonObject clue{{"scene", draft.script().illustrator().scene(page.scene)},
                            {"name", page.text.text}};
     addOrder(draft, plainSentence(draft.script(), page.text, clue));

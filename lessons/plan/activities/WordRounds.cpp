@@ -49,6 +49,11 @@ QList<Spelling> rivalsOf(Draft& draft, const Spelling& spelling, const QList<Spe
     return rivals;
 }
 
+QJsonObject writtenFace(const Script& script, const Word& word)
+{
+    return script.textFace({word.text, word.place});
+}
+
 /// Whether a word may begin with the spelling: none begins with a doubled letter, or with "ck", "ng", "nk",
 /// "tch" or "dge".
 bool canStartWord(const Spelling& spelling)
@@ -97,7 +102,8 @@ void addFill(Draft& draft, const QString& instruction, const Word& word, const Q
 
     draft.add(
         "FillRound", instruction, {script.sound(word)},
-        {{"clue", word.picture.isEmpty() ? script.speakerFace(script.sound(word)) : script.pictureFace(word)},
+        {{"clue", word.picture.isEmpty() ? script.speakerFace(script.sound(word), writtenFace(script, word))
+                                         : script.pictureFace(word)},
          {"slots", places},
          {"tiles", toArray(missing.size() > 1 ? draft.disordered(tiles) : draft.shuffled(tiles))},
          {"answers", answers},
@@ -115,11 +121,6 @@ void addPicturePick(Draft& draft, const QString& instruction, const QStringList&
         wrong.append(script.pictureFace(*other));
     draft.addPick(instruction, sounds, clue, {with(script.pictureFace(word), {{"solved", word.text}})},
                   wrong);
-}
-
-QJsonObject writtenFace(const Script& script, const Word& word)
-{
-    return script.textFace({word.text, word.place});
 }
 
 } // namespace
@@ -156,7 +157,8 @@ void WordRounds::gap(Draft& draft, const Word& word, qsizetype missing, const QL
 void WordRounds::hearAndPickPicture(Draft& draft, const Word& word, const Words& others)
 {
     const QString sound = draft.script().sound(word);
-    addPicturePick(draft, "pick-heard-picture", {sound}, draft.script().speakerFace(sound), word, others);
+    addPicturePick(draft, "pick-heard-picture", {sound},
+                   draft.script().speakerFace(sound, writtenFace(draft.script(), word)), word, others);
 }
 
 void WordRounds::readAndPickPicture(Draft& draft, const Word& word, const Words& others)

@@ -15,8 +15,8 @@ void addPicks(Draft& draft, const QString& instruction, const Faces& asked, cons
         Faces others = all;
         others.removeAll(face);
         const QString sound = face["sound"].toString();
-        draft.addPick(instruction, {sound}, draft.script().speakerFace(sound), {face},
-                      draft.shuffled(others).mid(0, mostChoices - 1));
+        draft.addPick(instruction, {sound}, draft.script().speakerFace(sound, {{"text", face["name"]}}),
+                      {face}, draft.shuffled(others).mid(0, mostChoices - 1));
     }
 }
 
@@ -66,5 +66,7 @@ void planMeeting(Draft& draft, const Book& book)
 {
     addCharacters(draft, book.story.characters);
     addTrickyWords(draft, book);
-    SentenceRounds::order(draft, book.story.sentences.first());
+    const Course& course = draft.script().course();
+    SentenceRounds::order(
+        draft, SentenceRounds::readableSentence(course, book.known, book.story.sentences, 0), book.known);
 }
