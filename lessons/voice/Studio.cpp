@@ -39,7 +39,7 @@ int revisionOf(Take::Kind kind)
     // NOLINTNEXTLINE(bugprone-branch-clone)
     case Take::Kind::Word:
     case Take::Kind::Sentence:
-        return 2;
+        return 3;
     case Take::Kind::PureSound:
         return 2;
     case Take::Kind::Effect:
@@ -81,6 +81,26 @@ Track finish(const Audio& audio, QList<Span> words, Leveller leveller, double lo
     return {opus, words};
 }
 
+/// The voice all but whispers "z" and "v" within a word, and a child would hear "ship" for "zip" and "fan"
+/// for "van". A hum beneath them, as low and nearly as loud as the voice's own, makes them buzz.
+Audio withBuzzes(const Speech& speech)
+{
+    static const QStringList buzzes{"v", "z", "zh", "dh"};
+    constexpr double voiceHertz = 105;
+    constexpr double humShare = 0.5;
+    constexpr double fadeSeconds = 0.015;
+    const double voiceBar = speech.audio.filtered("sinc -t 50 60-300").loudness();
+    Audio audio = speech.audio;
+    for (const Speech::Phone& phone : speech.phones) {
+        if (!buzzes.contains(phone.name))
+            continue;
+        Audio hum = Audio::fromSox(
+            "-n", QString("synth %1 sawtooth %2 sinc -t 50 -300").arg(phone.span.length()).arg(voiceHertz));
+        audio.mix(hum.level(voiceBar * humShare).fade(fadeSeconds, fadeSeconds), phone.span.start);
+    }
+    return audio;
+}
+
 Track say(const QList<SpokenWord>& words)
 {
     const Speech speech = Speech::say(words, teachingPace);
@@ -91,7 +111,7 @@ Track say(const QList<SpokenWord>& words)
         spans.last().end = phone.span.end;
     }
     spans.resize(words.size(), {spans.last().end, spans.last().end});
-    return finish(speech.audio, spans, &Audio::levelActive, speechLoudness);
+    return finish(withBuzzes(speech), spans, &Audio::levelActive, speechLoudness);
 }
 
 Track make(const Take& take)

@@ -192,13 +192,21 @@ private slots:
         QVERIFY(amongTheirKind.percent() >= 75);
     }
 
-    void theStopsAndHissesAreAsATeacherSaysThem()
+    void theStopsBuzzesAndHissesAreAsATeacherSaysThem()
     {
         const auto sound = [this](const char* name) { return pureSound(m_course.sounds().at(name)); };
         for (const char* stop : {"b", "d", "g", "j"}) {
             const double vowel = vowelSeconds(sound(stop));
             QVERIFY2(vowel <= 0.03, qPrintable(QString("%1 has %2 s of vowel").arg(stop).arg(vowel)));
         }
+        const auto start = [this](const char* text) {
+            const Audio audio = word(m_course.words().at(text));
+            const double audible = audio.audible().start;
+            return share(audio.cut({audible + 0.01, audible + 0.09}), "60-400");
+        };
+        QVERIFY(start("zip") > 0.2);
+        QVERIFY(start("ship") < 0.1);
+
         // Their noise lies above that of "sh", where a child hears "s".
         QVERIFY(share(sound("s"), "5000") > 0.6);
         QVERIFY(share(sound("sh"), "5000") < 0.4);
