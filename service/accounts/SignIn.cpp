@@ -78,7 +78,9 @@ Response signIn(const Call& call)
         return stateAnswer(State::WrongCredentials);
     }
     call.throttles.passwordGuesses.forget(guesser);
-    const auto& [account, hash, isVerified] = *found;
+    const Id account = std::get<0>(*found);
+    const std::string& hash = std::get<1>(*found);
+    const bool isVerified = std::get<2>(*found) != 0;
     if (!isVerified && call.settings.sendsMail())
         return stateAnswer(State::Unverified);
 

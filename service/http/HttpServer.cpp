@@ -136,6 +136,7 @@ void HttpServer::serve(Service& service)
     m_port->accept();
 
     std::vector<std::jthread> threads;
+    threads.reserve(SocketThreads);
     for (int i = 0; i < SocketThreads; ++i)
         threads.emplace_back([this] { m_port->sockets.run(); });
 
