@@ -45,6 +45,7 @@ Limits, each a whole number of at least 1:
   --password-guesses-per-account N  wrong passwords for one account from one
                                     address in an hour (10)
   --password-guesses-per-address N  wrong passwords from one address in an hour (100)
+  --registrations-per-address N     new accounts per address and hour (300)
   --messages-per-address N          contact messages per address and hour (5)
   --launches-per-address N          first-launch reports of new names per address
                                     and hour (1000)
@@ -84,6 +85,7 @@ Settings Settings::parse(std::span<const std::string_view> arguments)
         {"--class-guesses-per-address", &settings.classGuessesPerAddress},
         {"--password-guesses-per-account", &settings.passwordGuessesPerAccount},
         {"--password-guesses-per-address", &settings.passwordGuessesPerAddress},
+        {"--registrations-per-address", &settings.registrationsPerAddress},
         {"--messages-per-address", &settings.messagesPerAddress},
         {"--launches-per-address", &settings.launchesPerAddress},
         {"--connections", &settings.connections},

@@ -39,6 +39,7 @@ struct Settings {
     int classGuessesPerAddress = 30;     ///< The same per client address, over all accounts.
     int passwordGuessesPerAccount = 10;  ///< Wrong passwords an hour for one account from one address.
     int passwordGuessesPerAddress = 100; ///< Wrong passwords an hour from one address, over all accounts.
+    int registrationsPerAddress = 300;   ///< New accounts an hour.
     int messagesPerAddress = 5;          ///< Contact messages an hour.
     int launchesPerAddress = 1000;       ///< First-launch reports of new devices or names an hour.
     int connections = 10'000;            ///< Open connections at once.

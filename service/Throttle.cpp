@@ -61,6 +61,7 @@ Throttles::Throttles(const Settings& settings)
     , classGuessesByAddress(settings.classGuessesPerAddress)
     , passwordGuesses(settings.passwordGuessesPerAccount)
     , passwordGuessesByAddress(settings.passwordGuessesPerAddress)
+    , registrations(settings.registrationsPerAddress)
     , messages(settings.messagesPerAddress)
     , launches(settings.launchesPerAddress)
 {

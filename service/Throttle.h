@@ -51,6 +51,7 @@ struct Throttles {
     Throttle classGuessesByAddress;
     Throttle passwordGuesses; ///< By user name and address together.
     Throttle passwordGuessesByAddress;
+    Throttle registrations;
     Throttle messages;
     Throttle launches;
 };

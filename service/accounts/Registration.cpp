@@ -54,6 +54,9 @@ Response registerAccount(const Call& call)
         return stateAnswer(State::DetailsMissing);
     if (!email)
         return stateAnswer(State::EmailUnusable);
+    // Each account costs a password hash now and room for its photos later, and anyone may make one.
+    if (!call.throttles.registrations.allows(call.client))
+        return stateAnswer(State::TooManyAttempts);
 
     const std::string passwordHash = call.passwords.hash(call.form.raw("password"));
     std::string token;
@@ -72,6 +75,7 @@ Response registerAccount(const Call& call)
     });
     if (token.empty())
         return stateAnswer(State::EmailTaken);
+    call.throttles.registrations.count(call.client);
 
     // The account stands even if this mail waits: the sign-in card offers to send it again.
     call.mailer.deliver(welcome);

@@ -106,12 +106,15 @@ HttpServer::HttpServer(const Settings& settings)
                                   + reason);
     };
     boost::system::error_code error;
-    const asio::ip::address address = asio::ip::make_address(settings.listen, error);
-    if (error)
+    // A name such as "localhost" stands for its first address.
+    const auto found =
+        tcp::resolver(m_port->sockets)
+            .resolve(settings.listen, std::to_string(settings.port), tcp::resolver::passive, error);
+    if (error || found.empty())
         throw refuse("Unknown address");
 
     tcp::acceptor& acceptor = m_port->acceptor;
-    const tcp::endpoint endpoint(address, static_cast<unsigned short>(settings.port));
+    const tcp::endpoint endpoint = found.begin()->endpoint();
     // Without the option a restarted service would wait minutes for the port of its last connections.
     if (!acceptor.open(endpoint.protocol(), error))
         acceptor.set_option(tcp::acceptor::reuse_address(true), error);

@@ -203,7 +203,8 @@ private slots:
 
     void strangersCannotFillTheDisk()
     {
-        School school({"--launches-per-address", "3", "--messages-per-address", "2"});
+        School school({"--launches-per-address", "3", "--messages-per-address", "2",
+                       "--registrations-per-address", "5"});
         Device& stranger = school.guest;
         Device other(school.service);
         other.source = "127.0.0.2";
@@ -219,11 +220,14 @@ private slots:
         const QList<int> answers{launch(stranger),  launch(stranger),  launch(stranger), launch(stranger),
                                  message(stranger), message(stranger), message(stranger)};
         QCOMPARE(answers, QList<int>({1, 1, 1, 429, 1, 1, 429}));
+        QCOMPARE(stranger.signUp("one@home.example", "One More").state(), 0);
+        QCOMPARE(stranger.signUp("two@home.example", "Two More").state(), -102);
         QCOMPARE(launch(other), 1);
         QCOMPARE(message(other), 1);
+        QCOMPARE(other.signUp("two@home.example", "Two More").state(), 0);
         QCOMPARE(school.service.sql("SELECT count(*) FROM launches; SELECT count(*) FROM messages"), "4 3");
         const QStringList mails = QDir(school.service.dataDir() + "/outbox").entryList(QDir::Files);
-        QCOMPARE(mails.size(), 4 + 3); // the welcome mails of the school's four accounts, and the messages
+        QCOMPARE(mails.size(), 6 + 3); // the welcome mails of the six accounts, and the messages
     }
 };
 
