@@ -335,10 +335,16 @@ int main(int argc, char** argv)
     const double trickled = percentile(askFromAnotherAddress(port, Questions, otherErrors), 99);
     isAsking = false;
     trickle.join();
-    for (const int socket : slow)
+    // Those beyond the limit of one address were told so at once; the others are still waiting.
+    int refused = 0;
+    for (const int socket : slow) {
+        char first = 0;
+        refused += recv(socket, &first, 1, MSG_DONTWAIT | MSG_PEEK) > 0;
         close(socket);
+    }
     std::printf("service.others_99th_percentile_calm %.1f ms\n", calm);
     std::printf("service.others_99th_percentile_with_1000_trickling %.1f ms\n", trickled);
     std::printf("service.others_errors %d requests\n", otherErrors);
+    std::printf("service.trickling_refused %d of %zu connections\n", refused, slow.size());
     return errors == 0 && otherErrors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

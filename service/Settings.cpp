@@ -50,7 +50,7 @@ Limits, each a whole number of at least 1:
   --launches-per-address N          first-launch reports of new names per address
                                     and hour (1000)
   --connections N                   open connections at once (10000)
-  --connections-per-address N       open connections at once from one address (500)
+  --connections-per-address N       open connections at once from one address (1000)
   --request-seconds N               the time for a whole request to arrive (30)
   --header-kib N                    the size of a request line and its headers (1024)
   --mail-retry-seconds N            the pause before a refused mail is tried again,

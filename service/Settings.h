@@ -43,7 +43,7 @@ struct Settings {
     int messagesPerAddress = 5;          ///< Contact messages an hour.
     int launchesPerAddress = 1000;       ///< First-launch reports of new devices or names an hour.
     int connections = 10'000;            ///< Open connections at once.
-    int connectionsPerAddress = 500;     ///< Open connections at once from one client address.
+    int connectionsPerAddress = 1000;    ///< Open connections at once from one client address.
     int requestSeconds = 30;             ///< The time in which a whole request must have arrived.
     int headerKib = 1024;                ///< The size of a request line with its headers.
     int mailRetrySeconds =
