@@ -1,28 +1,42 @@
-// Starts the app and a bare Qt Quick window in turn on a real X server, and compares the time to their first
-// pictures and their memory; then watches the main screen while nobody touches it.
+// Starts the app, a bare Qt Quick window and, where it is installed, KLettres in turn on a real X server, and
+// compares the time to their first pictures and their memory; then watches the main screen while nobody
+// touches it. The app chooses its renderer itself; it runs once more on OpenGL, the renderer that the bare
+// window has.
 
 #include "bench/Measure.h"
 #include "tests/support/VirtualScreen.h"
 
+#include <QDeadlineTimer>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <unistd.h>
 
 namespace {
 
-/// A program whose frames can be counted, because Qt Quick logs each.
+/// A program on the screen. Those of this build are Qt Quick ones, whose frames can be counted because Qt
+/// Quick logs each; the first picture of any other shows as a change on the screen.
 class Watched {
 public:
-    Watched(const VirtualScreen& screen, const QString& program, const QStringList& arguments)
+    Watched(const VirtualScreen& screen, const QString& program, const QStringList& arguments,
+            const QProcessEnvironment& extra = {})
     {
         QProcessEnvironment environment = screen.environment();
         environment.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop.debug=true");
         environment.insert("QT_FORCE_STDERR_LOGGING", "1");
+        environment.insert(extra);
         m_process.setProcessEnvironment(environment);
         m_process.setReadChannel(QProcess::StandardError);
-        m_process.start(QCoreApplication::applicationDirPath() + '/' + program, arguments);
-        while (frames() == 0) {
-            if (!m_process.waitForReadyRead())
+        const QString ours =
+            QStandardPaths::findExecutable(program, {QCoreApplication::applicationDirPath()});
+        // The server may still be clearing away the program before.
+        QDeadlineTimer patience(std::chrono::seconds(5));
+        while (ours.isEmpty() && screen.picture() != emptyScreen && !patience.hasExpired())
+            QThread::msleep(1);
+        m_process.start(ours.isEmpty() ? program : ours, arguments);
+        while (ours.isEmpty() ? screen.picture() == emptyScreen : frames() == 0) {
+            if (!m_process.waitForReadyRead(1) && m_process.state() == QProcess::NotRunning)
                 qFatal("%s showed nothing: %s", qPrintable(program), m_log.constData());
         }
     }
@@ -34,7 +48,12 @@ public:
     }
 
     void wait(int seconds) { m_process.waitForFinished(seconds * 1000); }
-    qsizetype frames() { return m_log.append(m_process.readAll()).count("frame rendered in"); }
+    qsizetype frames()
+    {
+        m_log.append(m_process.readAll());
+        // The threaded renderer and the software one word their lines differently.
+        return m_log.count("rendered in") + m_log.count("renderloop in");
+    }
     double memory() const { return residentMiB(m_process.processId()); }
 
     double processorSeconds() const
@@ -45,6 +64,9 @@ public:
         const QByteArrayList fields = stat.readAll().split(' ');
         return (fields[userTime].toDouble() + fields[systemTime].toDouble()) / double(sysconf(_SC_CLK_TCK));
     }
+
+    /// What the screen shows when no program does.
+    static inline QImage emptyScreen;
 
 private:
     QProcess m_process;
@@ -57,26 +79,64 @@ int main(int argc, char* argv[])
 {
     const QCoreApplication application(argc, argv);
     const VirtualScreen screen;
-    const QTemporaryDir documents;
+    const QTemporaryDir documents, home;
     const QStringList arguments{"--documents-dir", documents.path(), "--service-host", "http://127.0.0.1:1"};
+    QProcessEnvironment openGL;
+    openGL.insert("QSG_RHI_BACKEND", "opengl");
+    // It keeps its settings and its words there, so every start is one as the first.
+    QProcessEnvironment peer;
+    for (const char* folder : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        peer.insert(folder, home.path());
+    const bool withPeer = !QStandardPaths::findExecutable("klettres").isEmpty();
+    Watched::emptyScreen = screen.picture();
 
-    Samples bareStarts, appStarts;
+    // The programs take turns, so that whatever else loads the machine weighs on each alike.
+    Samples bareStarts, appStarts, openGLStarts, peerStarts;
     std::optional<Watched> running;
     for (int run = 0; run < 11; ++run) {
         bareStarts.time([&] { running.emplace(screen, "BareWindow", QStringList()); });
         running.reset();
         appStarts.time([&] { running.emplace(screen, "phonics", arguments); });
         running.reset();
+        openGLStarts.time([&] { running.emplace(screen, "phonics", arguments, openGL); });
+        running.reset();
+        if (withPeer) {
+            peerStarts.time([&] { running.emplace(screen, "klettres", QStringList(), peer); });
+            running.reset();
+        }
     }
     report("bare_first_picture", bareStarts.median(), "ms");
     report("first_picture", appStarts.median(), "ms");
     report("first_picture_to_bare", appStarts.median() / bareStarts.median(), "x");
+    report("opengl_first_picture_to_bare", openGLStarts.median() / bareStarts.median(), "x");
+    if (withPeer) {
+        report("klettres_first_picture", peerStarts.median(), "ms");
+        report("first_picture_to_klettres", appStarts.median() / peerStarts.median(), "x");
+    }
 
     running.emplace(screen, "BareWindow", QStringList()).wait(2);
     const double bareMemory = running->memory();
+    running.reset();
+    // Each runs alone, and the app comes last, so that no window closing above it makes it draw while idle.
+    double peerMemory = 0;
+    if (withPeer) {
+        running.emplace(screen, "klettres", QStringList(), peer).wait(7);
+        peerMemory = running->memory();
+        running.reset();
+    }
+    running.emplace(screen, "phonics", arguments, openGL).wait(15);
+    const double openGLMemory = running->memory();
+    running.reset();
     running.emplace(screen, "phonics", arguments).wait(15);
+    const double appMemory = running->memory();
     report("bare_memory", bareMemory, "MiB");
-    report("main_screen_memory_above_bare", running->memory() - bareMemory, "MiB");
+    report("main_screen_memory", appMemory, "MiB");
+    report("main_screen_memory_above_bare", appMemory - bareMemory, "MiB");
+    report("opengl_main_screen_memory_above_bare", openGLMemory - bareMemory, "MiB");
+    if (withPeer) {
+        report("klettres_memory", peerMemory, "MiB");
+        report("main_screen_memory_to_klettres", appMemory / peerMemory, "x");
+    }
 
     constexpr int idleSeconds = 10;
     const qsizetype frames = running->frames();
