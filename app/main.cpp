@@ -2,6 +2,7 @@
 #include "core/data/Config.h"
 #include "platform/device/Directories.h"
 #include "platform/net/Http.h"
+#include "platform/stage/Renderer.h"
 #include "platform/stage/Stage.h"
 #include "ui/start/DorvTeachingApp.h"
 
@@ -14,8 +15,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication::setApplicationName("phonics");
     QCoreApplication::setApplicationVersion(PHONICS_VERSION);
-    // The web view is loaded at its first use, and needs this to have been set from the start.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    Renderer::choose();
 
     // Read without a display, so that --help works anywhere.
     const Settings settings = [&] {
@@ -29,7 +29,6 @@ int main(int argc, char* argv[])
     const QGuiApplication application(argc, argv);
     QQuickWindow window;
     window.setTitle("Phonics");
-    window.setIcon(QIcon(Directories::install().filePath("res/picture/owl.svg")));
     window.setColor(Qt::black);
     window.resize(Stage::extent);
     window.setMinimumSize(Stage::extent / 2);
@@ -37,6 +36,10 @@ int main(int argc, char* argv[])
     Stage stage(window);
     const Http http;
     DorvTeachingApp::show();
+    // The icon is drawn from its vector picture: work that the first screen can do without.
+    stage.afterFirstPicture(&window, [&window] {
+        window.setIcon(QIcon(Directories::install().filePath("res/picture/owl.svg")));
+    });
     if (settings.fullscreen) {
         // Without a window manager nobody honours the request, so the window takes the screen's size itself.
         window.setGeometry(window.screen()->geometry());

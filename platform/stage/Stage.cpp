@@ -1,6 +1,8 @@
 #include "platform/stage/Stage.h"
 
+#include "platform/PendingWork.h"
 #include "platform/stage/InputRouter.h"
+#include "platform/stage/Lifetime.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -26,6 +28,14 @@ Stage::Stage(QQuickWindow& window)
     connect(&window, &QWindow::heightChanged, this, &Stage::fitWindow);
     connect(&window, &QWindow::screenChanged, this, &Stage::fitWindow);
     fitWindow();
+    // The window may draw on a thread of its own; the news comes back to this one.
+    connect(
+        &window, &QQuickWindow::frameSwapped, this,
+        [this] {
+            m_pictured = true;
+            emit firstPictureShown();
+        },
+        Qt::SingleShotConnection);
 }
 
 Stage::~Stage()
@@ -62,6 +72,15 @@ void Stage::showRoot(std::unique_ptr<Clip> root)
 Clip* Stage::clipAt(QPointF point)
 {
     return m_router->clipAt(point);
+}
+
+void Stage::afterFirstPicture(const QObject* owner, std::function<void()> work)
+{
+    if (m_pictured)
+        return work();
+    connect(this, &Stage::firstPictureShown, owner,
+            whileLive(owner, [work = std::move(work), pending = PendingWork()] { work(); }),
+            Qt::SingleShotConnection);
 }
 
 void Stage::setPerspective(qreal fieldOfView, QPointF centre)

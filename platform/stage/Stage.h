@@ -4,6 +4,8 @@
 
 #include <QMatrix4x4>
 
+#include <functional>
+
 class InputRouter;
 class QJSEngine;
 class QQmlEngine;
@@ -35,6 +37,10 @@ public:
     /// The topmost clip that takes a tap at that point; the stage itself when there is none.
     Clip* clipAt(QPointF point);
 
+    /// Runs `work` once the window has shown its first picture, or at once when it has; never when `owner` is
+    /// gone by then. What the first screen doesn't show waits here, so that the screen shows sooner.
+    void afterFirstPicture(const QObject* owner, std::function<void()> work);
+
     /// Sets how clips that turn out of the plane are seen. The field of view is in degrees.
     void setPerspective(qreal fieldOfView, QPointF centre);
     const QMatrix4x4& projection() const { return m_projection; }
@@ -42,6 +48,7 @@ public:
 signals:
     void rootChanged();
     void pixelScaleChanged();
+    void firstPictureShown();
 
 private:
     void fitWindow();
@@ -51,4 +58,5 @@ private:
     QPointer<Clip> m_root;
     QMatrix4x4 m_projection;
     qreal m_pixelScale = 1;
+    bool m_pictured = false;
 };

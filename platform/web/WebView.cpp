@@ -3,6 +3,8 @@
 #include "platform/net/Http.h"
 #include "platform/stage/Stage.h"
 
+#include <QCoreApplication>
+#include <QOpenGLContext>
 #include <QQmlComponent>
 #include <QQuickWindow>
 
@@ -10,10 +12,23 @@
 #include <unistd.h>
 #endif
 
+// Qt's own, which the browser engine reads: exported, though in no public header.
+void qt_gl_set_global_share_context(QOpenGLContext* context);
+
 namespace {
 
 void prepareBrowserEngine()
 {
+    // The browser engine needs an OpenGL context to share, even where it composes its pages in software. The
+    // app makes one at start only when the stage draws with OpenGL; otherwise it is made here, once a page is
+    // wanted.
+    if (!QOpenGLContext::globalShareContext()) {
+        auto* context = new QOpenGLContext(qApp);
+        if (context->create())
+            qt_gl_set_global_share_context(context);
+        else
+            delete context;
+    }
 #ifdef Q_OS_LINUX
     // The engine cannot sandbox itself as root, and would end the whole app over it.
     if (geteuid() == 0)

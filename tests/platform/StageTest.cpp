@@ -1,7 +1,10 @@
+#include "platform/PendingWork.h"
 #include "platform/media/Bitmap.h"
+#include "platform/stage/Renderer.h"
 #include "platform/stage/Tween.h"
 #include "tests/support/StageDriver.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -151,6 +154,54 @@ private slots:
         QCOMPARE(picture.pixelColor(190, 105), QColor(Qt::red));
         QCOMPARE(picture.pixelColor(190, 95), app.window.color());
         QCOMPARE(picture.pixelColor(210, 105), app.window.color());
+    }
+
+    void whatTheFirstPictureCanDoWithoutWaitsForIt()
+    {
+        QQuickWindow window;
+        Stage stage(window);
+        QObject owner;
+        auto* gone = new QObject;
+        QStringList done;
+        const int pending = PendingWork::count();
+        stage.afterFirstPicture(&owner, [&] { done.append("first"); });
+        stage.afterFirstPicture(gone, [&] { done.append("gone"); });
+        delete gone;
+        QCoreApplication::processEvents();
+        QCOMPARE(PendingWork::count(), pending + 1);
+        QVERIFY(done.isEmpty());
+
+        QSignalSpy shown(&stage, &Stage::firstPictureShown);
+        window.show();
+        QVERIFY(shown.wait());
+        stage.afterFirstPicture(&owner, [&] { done.append("later"); });
+        QCOMPARE(done, QStringList({"first", "later"}));
+        QCOMPARE(PendingWork::count(), pending);
+    }
+
+    void theRendererRunsInSoftwareWhereOpenGLWould_data()
+    {
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<bool>("hasGraphicsDevice");
+        QTest::addColumn<bool>("software");
+        QTest::newRow("no graphics device") << "" << false << true;
+        QTest::newRow("a graphics device") << "" << true << false;
+        QTest::newRow("software asked for") << "LIBGL_ALWAYS_SOFTWARE=1" << true << true;
+        QTest::newRow("software declined") << "LIBGL_ALWAYS_SOFTWARE=0" << true << false;
+        QTest::newRow("Qt Quick's software renderer named") << "QT_QUICK_BACKEND=software" << true << true;
+        QTest::newRow("another renderer named") << "QT_QUICK_BACKEND=openvg" << false << false;
+        QTest::newRow("a graphics interface named") << "QSG_RHI_BACKEND=opengl" << false << false;
+    }
+
+    void theRendererRunsInSoftwareWhereOpenGLWould()
+    {
+        QFETCH(QString, environment);
+        QFETCH(bool, hasGraphicsDevice);
+        QFETCH(bool, software);
+        QProcessEnvironment variables;
+        if (!environment.isEmpty())
+            variables.insert(environment.section('=', 0, 0), environment.section('=', 1));
+        QCOMPARE(Renderer::drawsInSoftware(variables, hasGraphicsDevice), software);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/net/Resources.h"
 #include "platform/stage/Library.h"
+#include "platform/stage/Stage.h"
 #include "ui/start/KeyButton.h"
 
 namespace {
@@ -31,10 +32,11 @@ uint CustomKeyboard::checkWidth(const QString& label)
 void CustomKeyboard::init()
 {
     Resources::loadBytes(layoutFile, this, [this](const Http::Answer& xml) {
-        if (xml)
-            addKeys(KeyLayout::parse(*xml));
-        else
-            qWarning("ioErrorHandler: %s cannot be read", layoutFile);
+        if (!xml)
+            return qWarning("ioErrorHandler: %s cannot be read", layoutFile);
+        // The keyboard starts parked, so its keys need not hold up the first picture of the start screen.
+        Stage::instance().afterFirstPicture(this,
+                                            [this, layout = KeyLayout::parse(*xml)] { addKeys(layout); });
     });
 }
 
