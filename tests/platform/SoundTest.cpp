@@ -2,6 +2,7 @@
 
 #include "platform/device/Directories.h"
 #include "platform/media/OpusStream.h"
+#include "platform/media/Speaker.h"
 #include "tests/support/Sandbox.h"
 
 #include <QSignalSpy>
@@ -37,6 +38,22 @@ private slots:
         device.advance(250ms);
         QCOMPARE(QList({finished.size(), missingFinished.size()}), QList<qsizetype>({1, 1}));
         QCOMPARE(device.devices.played, QStringList({"zoom2", "zoom2"}));
+    }
+
+    void theMediaStackLoadsOnlyForTheFirstSound()
+    {
+        const auto loaded = [] {
+            QFile maps("/proc/self/maps");
+            return maps.open(QFile::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+        };
+        Sandbox device;
+        Speaker::setOutput({});
+        QVERIFY(!loaded());
+        Sound sound("zoom2");
+        sound.play();
+        QVERIFY(loaded());
+        device.advance(250ms);
+        QVERIFY(!sound.isPlaying());
     }
 };
 
