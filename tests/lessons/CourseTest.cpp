@@ -197,6 +197,21 @@ private slots:
         QVERIFY(judged > 0);
     }
 
+    void madeUpWordsAreNoRealWords()
+    {
+        QStringList made;
+        for (const Lesson& lesson : m_lessons) {
+            for (const QJsonValue round : lesson.data["rounds"].toArray()) {
+                const QString text = round["word"]["text"].toString();
+                if (round["word"]["picture"].toString().endsWith("/alien.svg"))
+                    made.append(text);
+                QVERIFY2(!made.contains(text) || dictionary().values(text).isEmpty(),
+                         qPrintable(lesson.path + " calls an alien " + text));
+            }
+        }
+        QVERIFY(made.size() >= 20);
+    }
+
     void noWordIsOfferedAnEndingAsItsFirstSound()
     {
         static const QRegularExpression ending("^(([b-df-hj-np-tv-z])\\2|ck|ng|nk|tch|dge)$");
@@ -233,6 +248,7 @@ private slots:
         row("books.txt", "sound: a | cat", "sound: a | cake", "\"cake\" has none of \"a\"");
         row("books.txt", "[bed]", "[bedstead]", "no word \"bedstead\"");
         row("books.txt", "I see a [desk].", "I see a [doll].", "cannot read \"doll\"");
+        row("books.txt", "alien: v.a.b z.o.ck", "alien: v.a.b sh.o.ck", "cannot read \"sh\"");
         const char* const silver = "stories/silver.txt";
         row(silver, "Zat is a cat. Dat is a cat. Zat has a hat.",
             "Sheep, shark, ship, king, moon, cake, bike, boat, car, star, fish, tree.",

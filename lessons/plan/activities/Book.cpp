@@ -34,11 +34,12 @@ SoundGroup readSoundGroup(const Course& course, const Line& line)
 
 Book readBook(const Course& course, const Block& block)
 {
-    block.allowOnly({"words", "sound", "sentence"});
+    block.allowOnly({"words", "sound", "alien", "sentence"});
     const QString code = block.heading.text.section(' ', 0, 0);
     Book book{.module = Modules::withCode(code),
               .row = block.heading.text.section(' ', 1),
               .sentences = block.all("sentence"),
+              .aliens = block.words("alien"),
               .place = block.heading.place};
     if (!book.module || book.module->isLetter())
         block.heading.fail(QString("there is no book \"%1\"").arg(code));
@@ -56,6 +57,9 @@ Book readBook(const Course& course, const Block& block)
             QString("a book needs %1 words and %2 sentences or more").arg(leastWords).arg(leastSentences));
     if (book.sounds.isEmpty() && book.module->section->level != Level::Bronze)
         block.heading.fail("this book needs a line \"sound:\"");
+    constexpr int aliens = 2;
+    if (book.aliens.size() < aliens && book.module->section->level != Level::Bronze)
+        block.heading.fail(QString("this book needs a line \"alien:\" with %1 made-up words").arg(aliens));
     return book;
 }
 

@@ -20,7 +20,8 @@ struct Book {
     QList<SoundGroup> sounds; ///< The one that it is named for first.
     QList<Line> sentences;
     QList<Line> trickyWords;
-    Knowledge known; ///< What the child can read by now.
+    QList<Line> aliens; ///< Made-up words, as graphemes with dots between them.
+    Knowledge known;    ///< What the child can read by now.
     Story story;
     QString place;
 

@@ -1,6 +1,7 @@
 #include "lessons/plan/activities/BookLessons.h"
 
 #include "core/data/Modules.h"
+#include "lessons/plan/activities/AlienWords.h"
 #include "lessons/plan/activities/Deck.h"
 #include "lessons/plan/activities/SentenceRounds.h"
 #include "lessons/plan/activities/WordRounds.h"
@@ -151,6 +152,7 @@ void planTextbook(Draft& draft, const Book& book, Deck& deck)
     for (const Line& sentence : book.sentences.first(3))
         SentenceRounds::gap(draft, sentence, deck.strangers(), book.known);
     SentenceRounds::order(draft, storySentence(draft, book, 1), book.known);
+    AlienWords::blend(draft, book);
 }
 
 /// Spelling and writing.
@@ -183,6 +185,8 @@ void planQuiz(Draft& draft, const Book& book, Deck& deck)
     WordRounds::pickWord(draft, deck.deal(), deck.rivals());
     SentenceRounds::gap(draft, book.sentences.first(), deck.strangers(), book.known);
     SentenceRounds::order(draft, storySentence(draft, book, 1), book.known);
+    // From Silver on, as in schools' phonics checks, a child reads words that nobody can know by sight.
+    AlienWords::blend(draft, book);
 }
 
 Lesson planMenu(const Script& script, const Book& book, const LessonItem& menu)

@@ -123,20 +123,30 @@ void addPicturePick(Draft& draft, const QString& instruction, const QStringList&
                   wrong);
 }
 
-} // namespace
-
-void WordRounds::blend(Draft& draft, const Word& word, const QList<Pattern>& patterns)
+void addBlend(Draft& draft, const QString& instruction, const Word& word, const QList<Pattern>& patterns)
 {
     const Script& script = draft.script();
     QJsonArray pieces;
     for (const Piece& piece : piecesOf(word))
         pieces.append(QJsonObject{{"text", piece.text}, {"part", piece.part}});
-    draft.add("BlendRound", "blend", {},
+    draft.add("BlendRound", instruction, {},
               {{"pieces", pieces},
                {"sounds", QJsonArray::fromStringList(soundsOf(script, word))},
                {"word", script.wordFace(word, patterns)},
                {"check", script.remark("check")}});
+}
+
+} // namespace
+
+void WordRounds::blend(Draft& draft, const Word& word, const QList<Pattern>& patterns)
+{
+    addBlend(draft, "blend", word, patterns);
     draft.practise(word);
+}
+
+void WordRounds::blendMadeUp(Draft& draft, const Word& word)
+{
+    addBlend(draft, "blend-alien", word, {});
 }
 
 void WordRounds::build(Draft& draft, const Word& word, const QList<Spelling>& known)

@@ -9,6 +9,10 @@ namespace WordRounds {
 /// Sound it out, then blend it.
 void blend(Draft& draft, const Word& word, const QList<Pattern>& patterns = {});
 
+/// The same with a made-up word, the name of the alien in its picture. It counts as nobody's practice, so
+/// `word` need not outlive the call.
+void blendMadeUp(Draft& draft, const Word& word);
+
 /// Build it from its graphemes, with two wrong ones among them.
 void build(Draft& draft, const Word& word, const QList<Spelling>& known);
 
