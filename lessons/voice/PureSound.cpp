@@ -26,17 +26,19 @@ struct Recipe {
 };
 
 // clang-format off
-constexpr Recipe shortVowel    {"",   "",    0.38, {0, 1},       0,    0.02,  0.08};
-constexpr Recipe longVowel     {"",   "",    0.55, {0, 1},       0,    0.02,  0.08};
-constexpr Recipe held          {"aa", "aa1", 0.6,  {0.32, 0.66}, 0,    0.04,  0.12};
-constexpr Recipe heldAtTheEnd  {"ih", "",    0.6,  {0.2, 0.6},   0,    0.04,  0.12};
-constexpr Recipe glide         {"",   "ah1", 0.3,  {0, 1},       0.02, 0.03,  0.06};
-constexpr Recipe breath        {"",   "ah1", 0.3,  {0.1, 0.8},   0,    0.04,  0.08};
+// Said by itself, a short vowel comes out long and vague; from between "h" and "d", as in "had" and "hid", it
+// keeps the length and the colour that it has in a word.
+constexpr Recipe shortVowel    {"hh", "d",   0,    {0.1, 0.9},   0,     0.02,  0.06};
+constexpr Recipe longVowel     {"",   "",    0.55, {0, 1},       0,     0.02,  0.08};
+constexpr Recipe held          {"aa", "aa1", 0.6,  {0.32, 0.66}, 0,     0.04,  0.12};
+constexpr Recipe heldAtTheEnd  {"ih", "",    0.6,  {0.2, 0.6},   0,     0.04,  0.12};
+constexpr Recipe glide         {"",   "ah1", 0.3,  {0, 1},       0.02,  0.03,  0.06};
+constexpr Recipe breath        {"",   "ah1", 0.3,  {0.1, 0.8},   0,     0.04,  0.08};
 constexpr Recipe voicelessStop {"",   "ah1", 0,    {0, 1},       0,     0.002, 0.02};
 // The voice of these is heard only as the mouth opens, so they keep the very start of the vowel.
 constexpr Recipe voicedStop    {"",   "ah1", 0,    {0, 1},       0.015, 0.002, 0.01,  true};
-constexpr Recipe firstBlend    {"",   "ah1", 0.4,  {0, 1},       0,    0.002, 0.05};
-constexpr Recipe lastBlend     {"ih", "",    0.5,  {0, 1},       0.03, 0.02,  0.05};
+constexpr Recipe firstBlend    {"",   "ah1", 0.4,  {0, 1},       0,     0.002, 0.05};
+constexpr Recipe lastBlend     {"ih", "",    0.5,  {0, 1},       0.03,  0.02,  0.05};
 // clang-format on
 
 const Recipe& recipeFor(const QStringList& phonemes)

@@ -41,7 +41,7 @@ int revisionOf(Take::Kind kind)
     case Take::Kind::Sentence:
         return 3;
     case Take::Kind::PureSound:
-        return 2;
+        return 3;
     case Take::Kind::Effect:
         return 1;
     case Take::Kind::Song:

@@ -168,14 +168,21 @@ private slots:
 
         Score amongAll;
         Score amongTheirKind;
+        QMap<QString, Score> byKind;
         QMap<QString, double> levels;
         for (const auto& [name, sound] : m_course.sounds()) {
             const Audio audio = pureSound(sound);
             const auto kind = std::ranges::find_if(
                 soundKinds, [&](const QStringList& kind) { return kind.contains(name); });
             QVERIFY2(kind != soundKinds.end(), qPrintable(name));
-            amongAll.add(name, listener.choose(audio, all));
-            amongTheirKind.add(name, listener.choose(audio, *kind));
+            // "u" and "uh" are one sound: either is right for both.
+            const auto same = [&](const QString& heard) {
+                return phones.value(heard) == sound.phones ? name : heard;
+            };
+            amongAll.add(name, same(listener.choose(audio, all)));
+            const QString heard = same(listener.choose(audio, *kind));
+            amongTheirKind.add(name, heard);
+            byKind[kind->first()].add(name, heard);
             levels.insert(name, activeLevel(audio));
         }
         QStringList levelTexts;
@@ -183,6 +190,8 @@ private slots:
             levelTexts.append(QString("%1 %2").arg(name).arg(level, 0, 'f', 1));
         qInfo("Pure sounds among all: %s; among their kind: %s; missed %s", qPrintable(amongAll.summary()),
               qPrintable(amongTheirKind.summary()), qPrintable(amongTheirKind.misses.join(", ")));
+        for (const auto& [first, score] : byKind.asKeyValueRange())
+            qInfo("The kind of %s: %s", qPrintable(first), qPrintable(score.summary()));
         qInfo("Levels: %s", qPrintable(levelTexts.join(", ")));
         const auto [quietest, loudest] = std::ranges::minmax(levels.values());
         QVERIFY2(loudest - quietest <= 2, qPrintable(QString::number(loudest - quietest)));
