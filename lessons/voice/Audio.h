@@ -42,7 +42,7 @@ public:
     Audio& fade(double in, double out);
     /// Brings it to that loudness, or as near as it gets without clipping.
     Audio& level(double loudness);
-    /// Brings its `activeLoudness` to that, or as near as it gets without clipping.
+    /// Brings its `activeLoudness` to that, and rounds off the few peaks that would clip.
     Audio& levelActive(double loudness);
     /// Adds another sound from that time on, growing as needed.
     Audio& mix(const Audio& other, double at, double gain = 1);

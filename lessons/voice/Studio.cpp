@@ -41,7 +41,7 @@ int revisionOf(Take::Kind kind)
     case Take::Kind::Sentence:
         return 3;
     case Take::Kind::PureSound:
-        return 3;
+        return 4;
     case Take::Kind::Effect:
         return 1;
     case Take::Kind::Song:
@@ -116,10 +116,13 @@ Track say(const QList<SpokenWord>& words)
 
 Track make(const Take& take)
 {
-    if (!take.recording.isEmpty() && take.kind == Take::Kind::Effect)
-        return finish(Audio::fromSox(take.recording), {}, &Audio::level, voiceLoudness);
-    if (!take.recording.isEmpty())
-        return finish(Audio::fromSox(take.recording), {}, &Audio::levelActive, speechLoudness);
+    if (!take.recording.isEmpty()) {
+        const Audio recorded = Audio::fromSox(take.recording);
+        if (take.kind == Take::Kind::Effect)
+            return finish(recorded, {}, &Audio::level, voiceLoudness);
+        return finish(recorded, {}, &Audio::levelActive, speechLoudness,
+                      take.kind == Take::Kind::PureSound ? soundBitrate : speechBitrate);
+    }
     const SpokenWord& first = take.words.first();
     switch (take.kind) {
     case Take::Kind::Word:

@@ -125,14 +125,18 @@ private slots:
     void aRecordingReplacesTheVoice()
     {
         const QTemporaryDir folder;
-        const Take take{Take::Kind::Word, {{"cat"}}, folder.filePath("cat.wav")};
-        for (const int hertz : {500, 1000}) {
-            Program::run("sox", QStringList{"-n", "-c", "2", take.recording}
-                                    + QString("synth 0.5 sine %1 gain -30 pad 1 1").arg(hertz).split(' '));
-            const Audio audio = heard(m_studio.track(take));
-            QVERIFY(share(audio, QString("%1-%2").arg(hertz - 50).arg(hertz + 50)) > 0.9);
-            QVERIFY(audio.seconds() < 0.65);
-            QVERIFY(audio.activeLoudness() > 0.08);
+        const QList<Take> takes{{Take::Kind::Word, {{"cat"}}, folder.filePath("cat.wav")},
+                                {Take::Kind::PureSound, {{"s", {"s"}}}, folder.filePath("s.wav")}};
+        for (const Take& take : takes) {
+            for (const int hertz : {500, 1000}) {
+                Program::run("sox",
+                             QStringList{"-n", "-c", "2", take.recording}
+                                 + QString("synth 0.5 sine %1 gain -30 pad 1 1").arg(hertz).split(' '));
+                const Audio audio = heard(m_studio.track(take));
+                QVERIFY(share(audio, QString("%1-%2").arg(hertz - 50).arg(hertz + 50)) > 0.9);
+                QVERIFY(audio.seconds() < 0.65);
+                QVERIFY(audio.activeLoudness() > 0.08);
+            }
         }
     }
 
