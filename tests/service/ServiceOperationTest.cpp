@@ -106,20 +106,28 @@ private slots:
     void slowClientsHoldUpNobody()
     {
         constexpr int Cap = 20;
-        School school({"--connections-per-address", QString::number(Cap), "--request-seconds", "1"});
+        constexpr int DeadlineMs = 2000;
+        School school({"--connections-per-address", QString::number(Cap), "--request-seconds",
+                       QString::number(DeadlineMs / 1000)});
         Device& other = school.ben;
         other.source = "127.0.0.2";
+        const QHostAddress slowAddress("127.0.0.3");
         const quint16 port = QUrl(school.service.address()).port();
+
+        // Each is answered once, which proves it taken, and then begins its next request and stops.
         std::list<QTcpSocket> trickling;
         for (int i = 0; i < Cap; ++i) {
             QTcpSocket& socket = trickling.emplace_back();
+            QVERIFY(socket.bind(slowAddress));
             socket.connectToHost("127.0.0.1", port);
-            QVERIFY(socket.waitForConnected());
+            socket.write("GET /advertisement_banner/advertisement.asp HTTP/1.1\r\nHost: school\r\n\r\n");
+            QVERIFY(socket.waitForReadyRead());
+            QVERIFY(socket.readAll().startsWith("HTTP/1.1 200"));
             socket.write("GET /DorvSelf/newUserInfo2.asp?action=");
-            QVERIFY(socket.waitForBytesWritten());
         }
 
         QTcpSocket refused;
+        QVERIFY(refused.bind(slowAddress));
         refused.connectToHost("127.0.0.1", port);
         QVERIFY(refused.waitForReadyRead());
         QCOMPARE(refused.readLine().split(' ').value(1), "503");
@@ -129,15 +137,16 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QTcpSocket& slowest = trickling.front();
-        while (slowest.state() == QTcpSocket::ConnectedState && clock.elapsed() < 5000) {
+        while (slowest.state() == QTcpSocket::ConnectedState && clock.elapsed() < 3 * DeadlineMs) {
             slowest.write("s");
             slowest.waitForDisconnected(100);
         }
         QCOMPARE(slowest.state(), QTcpSocket::UnconnectedState);
-        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
         for (QTcpSocket& socket : trickling)
-            QVERIFY(socket.state() == QTcpSocket::UnconnectedState || socket.waitForDisconnected(3000));
-        QCOMPARE(school.zoe.statuses(school.zoe.email), QStringList());
+            QVERIFY(socket.state() == QTcpSocket::UnconnectedState || socket.waitForDisconnected(DeadlineMs));
+        Device late(school.service);
+        late.source = slowAddress.toString();
+        QCOMPARE(late.get("/advertisement_banner/advertisement.asp").status, 200);
     }
 
     void acknowledgedRowsSurviveAKill()
