@@ -48,6 +48,7 @@ Passwords::Passwords(size_t memory)
 {
     if (sodium_init() < 0)
         throw std::runtime_error("libsodium could not be started");
+    m_decoy = hash(randomToken());
 }
 
 std::string Passwords::hash(std::string_view password)
@@ -63,7 +64,6 @@ std::string Passwords::hash(std::string_view password)
 
 bool Passwords::matches(const std::optional<std::string>& hash, std::string_view password)
 {
-    std::call_once(m_decoyMade, [this] { m_decoy = this->hash(randomToken()); });
     const std::lock_guard turn(m_slots);
     const bool isRight =
         crypto_pwhash_str_verify(hash.value_or(m_decoy).c_str(), password.data(), password.size()) == 0;

@@ -42,8 +42,7 @@ private:
     const size_t m_memory;
     Slots m_slots{HashesAtOnce};
     std::array<std::mutex, Turns> m_turns;
-    std::once_flag m_decoyMade;
-    std::string m_decoy;
+    std::string m_decoy; ///< The hash of a password that nobody knows.
 };
 
 } // namespace service
