@@ -25,8 +25,9 @@ bool Renderer::drawsInSoftware(const QProcessEnvironment& environment, bool hasG
         return environment.value("QT_QUICK_BACKEND") == "software";
     if (environment.contains("QSG_RHI_BACKEND"))
         return false;
-    const QString forced = environment.value("LIBGL_ALWAYS_SOFTWARE");
-    return !hasGraphicsDevice || (!forced.isEmpty() && forced != "0" && forced != "false");
+    // Read as the graphics library reads it.
+    static const QStringList yes{"1", "true", "y", "yes"};
+    return !hasGraphicsDevice || yes.contains(environment.value("LIBGL_ALWAYS_SOFTWARE").toLower());
 }
 
 void Renderer::choose()

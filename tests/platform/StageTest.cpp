@@ -187,7 +187,7 @@ private slots:
         QTest::newRow("no graphics device") << "" << false << true;
         QTest::newRow("a graphics device") << "" << true << false;
         QTest::newRow("software asked for") << "LIBGL_ALWAYS_SOFTWARE=1" << true << true;
-        QTest::newRow("software declined") << "LIBGL_ALWAYS_SOFTWARE=0" << true << false;
+        QTest::newRow("software declined") << "LIBGL_ALWAYS_SOFTWARE=no" << true << false;
         QTest::newRow("Qt Quick's software renderer named") << "QT_QUICK_BACKEND=software" << true << true;
         QTest::newRow("another renderer named") << "QT_QUICK_BACKEND=openvg" << false << false;
         QTest::newRow("a graphics interface named") << "QSG_RHI_BACKEND=opengl" << false << false;
