@@ -28,14 +28,14 @@ Stage::Stage(QQuickWindow& window)
     connect(&window, &QWindow::heightChanged, this, &Stage::fitWindow);
     connect(&window, &QWindow::screenChanged, this, &Stage::fitWindow);
     fitWindow();
-    // The window may draw on a thread of its own; the news comes back to this one.
+    // The window may draw on a thread of its own. Either way, what waited runs once the drawing is done.
     connect(
         &window, &QQuickWindow::frameSwapped, this,
         [this] {
             m_pictured = true;
             emit firstPictureShown();
         },
-        Qt::SingleShotConnection);
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 Stage::~Stage()
