@@ -7,6 +7,7 @@
 #include "tests/support/VirtualScreen.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -55,6 +56,10 @@ public:
         return m_log.count("rendered in") + m_log.count("renderloop in");
     }
     double memory() const { return residentMiB(m_process.processId()); }
+    double threads() const
+    {
+        return double(QDir(QString("/proc/%1/task").arg(m_process.processId())).count() - 2);
+    }
 
     double processorSeconds() const
     {
@@ -115,7 +120,7 @@ int main(int argc, char* argv[])
     }
 
     running.emplace(screen, "BareWindow", QStringList()).wait(2);
-    const double bareMemory = running->memory();
+    const double bareMemory = running->memory(), bareThreads = running->threads();
     running.reset();
     // Each runs alone, and the app comes last, so that no window closing above it makes it draw while idle.
     double peerMemory = 0;
@@ -128,11 +133,13 @@ int main(int argc, char* argv[])
     const double openGLMemory = running->memory();
     running.reset();
     running.emplace(screen, "phonics", arguments).wait(15);
-    const double appMemory = running->memory();
+    const double appMemory = running->memory(), appThreads = running->threads();
     report("bare_memory", bareMemory, "MiB");
     report("main_screen_memory", appMemory, "MiB");
     report("main_screen_memory_above_bare", appMemory - bareMemory, "MiB");
     report("opengl_main_screen_memory_above_bare", openGLMemory - bareMemory, "MiB");
+    report("bare_threads", bareThreads, "threads");
+    report("main_screen_threads", appThreads, "threads");
     if (withPeer) {
         report("klettres_memory", peerMemory, "MiB");
         report("main_screen_memory_to_klettres", appMemory / peerMemory, "x");
