@@ -19,8 +19,18 @@ InstalledApp::InstalledApp(const QString& serviceHost)
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
     m_process.start(PHONICS_INSTALL_DIR "/bin/phonics-launch", {"--service-host", serviceHost});
-    // No window manager is there to hand it the keyboard.
-    xdotool({"search", "--sync", "--onlyvisible", "--name", "^Phonics$", "windowfocus"});
+    // No window manager is there to hand it the keyboard. While the app starts, the graphics library makes
+    // and ends windows of its own, and a search that meets one as it ends fails; the next one does not.
+    QStringList errors;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        QProcess tool;
+        tool.setProcessEnvironment(m_screen.environment());
+        tool.start("xdotool", {"search", "--sync", "--onlyvisible", "--name", "^Phonics$", "windowfocus"});
+        if (tool.waitForFinished(120'000) && tool.exitCode() == 0)
+            return;
+        errors << tool.readAllStandardError();
+    }
+    QFAIL(qPrintable(errors.join('\n') + log()));
 }
 
 InstalledApp::~InstalledApp()
