@@ -1,7 +1,7 @@
 // Starts the app, a bare Qt Quick window and, where it is installed, KLettres in turn on a real X server, and
 // compares the time to their first pictures and their memory; then watches the main screen while nobody
-// touches it. The app chooses its renderer itself; it runs once more on OpenGL, the renderer that the bare
-// window has.
+// touches it. The app draws with OpenGL, as the bare window does; it runs once more on Qt Quick's software
+// renderer, which it takes when asked.
 
 #include "bench/Measure.h"
 #include "tests/support/VirtualScreen.h"
@@ -86,8 +86,8 @@ int main(int argc, char* argv[])
     const VirtualScreen screen;
     const QTemporaryDir documents, home;
     const QStringList arguments{"--documents-dir", documents.path(), "--service-host", "http://127.0.0.1:1"};
-    QProcessEnvironment openGL;
-    openGL.insert("QSG_RHI_BACKEND", "opengl");
+    QProcessEnvironment software;
+    software.insert("QT_QUICK_BACKEND", "software");
     // It keeps its settings and its words there, so every start is one as the first.
     QProcessEnvironment peer;
     for (const char* folder : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
@@ -96,14 +96,14 @@ int main(int argc, char* argv[])
     Watched::emptyScreen = screen.picture();
 
     // The programs take turns, so that whatever else loads the machine weighs on each alike.
-    Samples bareStarts, appStarts, openGLStarts, peerStarts;
+    Samples bareStarts, appStarts, softwareStarts, peerStarts;
     std::optional<Watched> running;
     for (int run = 0; run < 11; ++run) {
         bareStarts.time([&] { running.emplace(screen, "BareWindow", QStringList()); });
         running.reset();
         appStarts.time([&] { running.emplace(screen, "phonics", arguments); });
         running.reset();
-        openGLStarts.time([&] { running.emplace(screen, "phonics", arguments, openGL); });
+        softwareStarts.time([&] { running.emplace(screen, "phonics", arguments, software); });
         running.reset();
         if (withPeer) {
             peerStarts.time([&] { running.emplace(screen, "klettres", QStringList(), peer); });
@@ -113,7 +113,7 @@ int main(int argc, char* argv[])
     report("bare_first_picture", bareStarts.median(), "ms");
     report("first_picture", appStarts.median(), "ms");
     report("first_picture_to_bare", appStarts.median() / bareStarts.median(), "x");
-    report("opengl_first_picture_to_bare", openGLStarts.median() / bareStarts.median(), "x");
+    report("software_first_picture_to_bare", softwareStarts.median() / bareStarts.median(), "x");
     if (withPeer) {
         report("klettres_first_picture", peerStarts.median(), "ms");
         report("first_picture_to_klettres", appStarts.median() / peerStarts.median(), "x");
@@ -129,15 +129,15 @@ int main(int argc, char* argv[])
         peerMemory = running->memory();
         running.reset();
     }
-    running.emplace(screen, "phonics", arguments, openGL).wait(15);
-    const double openGLMemory = running->memory();
+    running.emplace(screen, "phonics", arguments, software).wait(15);
+    const double softwareMemory = running->memory();
     running.reset();
     running.emplace(screen, "phonics", arguments).wait(15);
     const double appMemory = running->memory(), appThreads = running->threads();
     report("bare_memory", bareMemory, "MiB");
     report("main_screen_memory", appMemory, "MiB");
     report("main_screen_memory_above_bare", appMemory - bareMemory, "MiB");
-    report("opengl_main_screen_memory_above_bare", openGLMemory - bareMemory, "MiB");
+    report("software_main_screen_memory_above_bare", softwareMemory - bareMemory, "MiB");
     report("bare_threads", bareThreads, "threads");
     report("main_screen_threads", appThreads, "threads");
     if (withPeer) {
