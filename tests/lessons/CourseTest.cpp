@@ -212,6 +212,41 @@ private slots:
         QVERIFY(made.size() >= 20);
     }
 
+    void everyWordToReadIsOneThatTheChildCanReadByThen()
+    {
+        static const QRegularExpression punctuation("[^A-Za-z']");
+        QHash<QString, const Module*> modules;
+        for (const Module& module : Modules::all()) {
+            for (const LessonItem& item : module.items)
+                modules.insert(item.path, &module);
+        }
+        int judged = 0;
+        for (const Lesson& lesson : m_lessons) {
+            const Module* module = modules.value(lesson.path);
+            if (lesson.activity != "Rounds" || !module || module->isLetter())
+                continue;
+            const Knowledge known = m_course.taughtBy(*module);
+            for (const QJsonValue round : lesson.data["rounds"].toArray()) {
+                QJsonArray printed;
+                if (round["kind"] == "PickRound.qml" || round["sentence"].isObject())
+                    printed = round[round["choices"].isArray() ? "choices" : "tiles"].toArray();
+                if (round["clue"]["text"].isString() && !round["clue"]["tile"].toBool())
+                    printed.append(round["clue"]);
+                for (const QJsonValue face : printed) {
+                    if (face["picture"].isString() || face["text"].toString().size() < 2)
+                        continue;
+                    const QString word = face["text"].toString().remove(punctuation);
+                    const Word* listed = m_course.findWord(word);
+                    ++judged;
+                    QVERIFY2(known.trickyWords.contains(word, Qt::CaseInsensitive)
+                                 || (listed && known.decodes(*listed)),
+                             qPrintable(lesson.path + " asks for " + word));
+                }
+            }
+        }
+        QVERIFY(judged > 0);
+    }
+
     void noWordIsOfferedAnEndingAsItsFirstSound()
     {
         static const QRegularExpression ending("^(([b-df-hj-np-tv-z])\\2|ck|ng|nk|tch|dge)$");
