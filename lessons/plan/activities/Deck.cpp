@@ -4,7 +4,7 @@
 
 namespace {
 
-/// Every third word that a lesson deals goes back over an earlier book.
+/// Every third word that a lesson deals goes back over an earlier module.
 constexpr int ownBeforeReview = 2;
 
 bool isPictured(const Word* word)

@@ -3,7 +3,7 @@
 #include "lessons/plan/activities/Book.h"
 
 /// Deals the words that a lesson asks the child to read, so that no word comes twice: the book's own, each of
-/// its spellings in turn, with every third from an earlier book.
+/// its spellings in turn, with every third from an earlier module.
 class Deck {
 public:
     /// `earlier` holds the books before this one, the latest last. `turn` is the spelling to begin with, as
