@@ -79,14 +79,6 @@ double vowelOnset(const Audio& speech, double after)
            * step;
 }
 
-/// Clearer hisses: "s" has its energy high above that of "sh", and "sh" none to spare up there.
-QString shapingOf(const QStringList& phonemes)
-{
-    static const QHash<QString, QString> shapings{{"s", "equalizer 3800 1.5q -12 equalizer 6800 1q +8"},
-                                                  {"sh", "lowpass 5500 equalizer 7000 1q -8"}};
-    return shapings.value(phonemes.join(' '));
-}
-
 Audio cutOut(const QStringList& phonemes)
 {
     constexpr double naturalStretch = 1.3;
@@ -107,12 +99,20 @@ Audio cutOut(const QStringList& phonemes)
     if (recipe.seconds > 0)
         speech = Speech::say({carrier}, naturalStretch * recipe.seconds / spanIn(speech).length());
     Audio sound = speech.audio.cut(spanIn(speech));
-    if (const QString shaping = shapingOf(phonemes); !shaping.isEmpty())
+    if (const QString shaping = clearerHiss(phonemes.join(' ')); !shaping.isEmpty())
         sound = sound.filtered(shaping);
     return sound.fade(recipe.fadeIn, recipe.fadeOut);
 }
 
 } // namespace
+
+QString clearerHiss(const QString& phoneme)
+{
+    // The voice gives both their energy at 3 to 5 kHz, a child hears "s" far above "sh".
+    static const QHash<QString, QString> shapings{{"s", "equalizer 3800 1.5q -12 equalizer 6800 1q +8"},
+                                                  {"sh", "lowpass 5500 equalizer 7000 1q -8"}};
+    return shapings.value(phoneme);
+}
 
 Audio sayPureSound(const QStringList& phonemes)
 {

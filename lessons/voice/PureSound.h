@@ -4,3 +4,6 @@
 
 /// One speech sound, or a few run together, as a teacher says them: with no "uh" after a consonant.
 Audio sayPureSound(const QStringList& phonemes);
+
+/// The filter that makes a hiss clearer: "s" bright above 5 kHz, "sh" dark above. Empty for other phonemes.
+QString clearerHiss(const QString& phoneme);

@@ -208,15 +208,18 @@ private slots:
             const double vowel = vowelSeconds(sound(stop));
             QVERIFY2(vowel <= 0.03, qPrintable(QString("%1 has %2 s of vowel").arg(stop).arg(vowel)));
         }
-        const auto start = [this](const char* text) {
+        // The first sound of a word: "zip" buzzes where "ship" hushes, and "sat" hisses high above it.
+        const auto start = [this](const char* text, const char* band) {
             const Audio audio = word(m_course.words().at(text));
             const double audible = audio.audible().start;
-            return share(audio.cut({audible + 0.01, audible + 0.09}), "60-400");
+            return share(audio.cut({audible + 0.01, audible + 0.09}), band);
         };
-        QVERIFY(start("zip") > 0.2);
-        QVERIFY(start("ship") < 0.1);
+        QVERIFY(start("zip", "60-400") > 0.2);
+        QVERIFY(start("ship", "60-400") < 0.1);
+        QVERIFY(start("sat", "5000") > 0.75);
+        QVERIFY(start("ship", "5000") < 0.35);
 
-        // Their noise lies above that of "sh", where a child hears "s".
+        // The pure sounds too: the noise of "s" lies above that of "sh".
         QVERIFY(share(sound("s"), "5000") > 0.6);
         QVERIFY(share(sound("sh"), "5000") < 0.4);
         QVERIFY(share(sound("sh"), "1800-4500") > 0.7);
