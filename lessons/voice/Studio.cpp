@@ -3,12 +3,11 @@
 #include "lessons/tools/Cache.h"
 #include "lessons/tools/Failure.h"
 #include "lessons/tools/Files.h"
+#include "lessons/voice/Diction.h"
 #include "lessons/voice/Instruments.h"
 #include "lessons/voice/PureSound.h"
 #include "lessons/voice/Singer.h"
 #include "lessons/voice/Speech.h"
-
-#include <QHash>
 
 static QDataStream& operator<<(QDataStream& stream, const Span& span)
 {
@@ -83,42 +82,6 @@ Track finish(const Audio& audio, QList<Span> words, Leveller leveller, double lo
     return {opus, words};
 }
 
-/// The voice all but whispers "z" and "v" within a word, and a child would hear "ship" for "zip" and "fan"
-/// for "van". A hum beneath them, as low and nearly as loud as the voice's own, makes them buzz.
-void addBuzzes(Audio& audio, const Speech& speech)
-{
-    static const QStringList buzzes{"v", "z", "zh", "dh"};
-    constexpr double voiceHertz = 105;
-    constexpr double humShare = 0.5;
-    constexpr double fadeSeconds = 0.015;
-    const double voiceBar = speech.audio.filtered("sinc -t 50 60-300").loudness();
-    for (const Speech::Phone& phone : speech.phones) {
-        if (!buzzes.contains(phone.name))
-            continue;
-        Audio hum = Audio::fromSox(
-            "-n", QString("synth %1 sawtooth %2 sinc -t 50 -300").arg(phone.span.length()).arg(voiceHertz));
-        audio.mix(hum.level(voiceBar * humShare).fade(fadeSeconds, fadeSeconds), phone.span.start);
-    }
-}
-
-/// Gives the hisses of words the colours of the pure sounds, so that "sat" is no longer heard as "shed".
-void clarifyHisses(Audio& audio, const Speech& speech)
-{
-    static const QHash<QString, QString> hisses{{"s", "s"}, {"z", "s"}, {"sh", "sh"}, {"zh", "sh"}};
-    constexpr double fadeSeconds = 0.01;
-    QHash<QString, Audio> clearer;
-    for (const Speech::Phone& phone : speech.phones) {
-        const QString hiss = hisses.value(phone.name);
-        if (hiss.isEmpty())
-            continue;
-        if (!clearer.contains(hiss))
-            clearer.insert(hiss, speech.audio.filtered(clearerHiss(hiss)));
-        // The two cross where they are faded, so that nothing clicks.
-        audio.mix(speech.audio.cut(phone.span).fade(fadeSeconds, fadeSeconds), phone.span.start, -1);
-        audio.mix(clearer[hiss].cut(phone.span).fade(fadeSeconds, fadeSeconds), phone.span.start);
-    }
-}
-
 Track say(const QList<SpokenWord>& words)
 {
     const Speech speech = Speech::say(words, teachingPace);
@@ -129,10 +92,7 @@ Track say(const QList<SpokenWord>& words)
         spans.last().end = phone.span.end;
     }
     spans.resize(words.size(), {spans.last().end, spans.last().end});
-    Audio audio = speech.audio;
-    clarifyHisses(audio, speech);
-    addBuzzes(audio, speech);
-    return finish(audio, spans, &Audio::levelActive, speechLoudness);
+    return finish(clearer(speech), spans, &Audio::levelActive, speechLoudness);
 }
 
 Track make(const Take& take)
