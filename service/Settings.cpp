@@ -53,6 +53,7 @@ Limits, each a whole number of at least 1:
   --connections-per-address N       open connections at once from one address (1000)
   --request-seconds N               the time for a whole request to arrive (30)
   --header-kib N                    the size of a request line and its headers (1024)
+  --request-mib N                   the memory that all requests may take at once (512)
   --mail-retry-seconds N            the pause before a refused mail is tried again,
                                     doubling each time up to an hour (60)
 
@@ -92,6 +93,7 @@ Settings Settings::parse(std::span<const std::string_view> arguments)
         {"--connections-per-address", &settings.connectionsPerAddress},
         {"--request-seconds", &settings.requestSeconds},
         {"--header-kib", &settings.headerKib},
+        {"--request-mib", &settings.requestMib},
         {"--mail-retry-seconds", &settings.mailRetrySeconds},
     };
     for (size_t i = 0; i < arguments.size(); ++i) {

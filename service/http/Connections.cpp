@@ -9,6 +9,8 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 
+#include <algorithm>
+
 namespace service {
 namespace {
 
@@ -52,7 +54,11 @@ public:
     {
     }
 
-    ~HttpConnection() { m_limits.release(m_client); }
+    ~HttpConnection()
+    {
+        m_limits.hold(-static_cast<std::int64_t>(m_held));
+        m_limits.release(m_client);
+    }
 
     void start()
     {
@@ -81,39 +87,78 @@ private:
         m_parser.emplace();
         m_parser->header_limit(m_limits.settings.headerKib * Kib);
         m_parser->body_limit(m_limits.largestBody);
+        m_isHeaderChecked = false;
         // One deadline for the whole request, however slowly its bytes come.
         expireAfter(requestTime());
-        http::async_read_header(
-            m_stream, m_buffer, *m_parser,
-            [self = this->shared_from_this()](error_code error, size_t /*size*/) { self->readBody(error); });
+        // What came after the last request may already hold this one.
+        parse();
     }
 
-    void readBody(error_code error)
+    /// Reads what has come, in steps that grow with the request, so that the memory that it takes is
+    /// known all along.
+    void readMore()
     {
-        if (error)
-            return refuse(error);
-        const auto& request = m_parser->get();
-        if (request.method() == http::verb::post) {
-            if (!m_parser->content_length() || m_parser->chunked())
-                return answer(layerAnswer(http::status::length_required, "State the length of the body."),
-                              true);
-            if (request.count(http::field::content_encoding))
-                return answer(
-                    layerAnswer(http::status::unsupported_media_type, "The body must not be compressed."),
-                    true);
+        constexpr size_t SmallestStep = 4 << 10;
+        constexpr size_t LargestStep = 64 << 10;
+        const size_t step = std::clamp(m_buffer.size(), SmallestStep, LargestStep);
+        m_stream.async_read_some(m_buffer.prepare(step),
+                                 [self = this->shared_from_this()](error_code error, size_t size) {
+                                     self->m_buffer.commit(size);
+                                     // A client that hangs up or runs out of time gets no answer.
+                                     if (!error)
+                                         self->parse();
+                                 });
+    }
+
+    void parse()
+    {
+        if (!hold(m_buffer.capacity() + m_parser->get().body().capacity()))
+            return answer(
+                layerAnswer(http::status::service_unavailable, "The service is busy: try again later."),
+                true);
+        while (m_buffer.size() > 0 && !m_parser->is_done()) {
+            error_code error;
+            const size_t used = m_parser->put(m_buffer.data(), error);
+            m_buffer.consume(used);
+            if (error && error != http::error::need_more)
+                return refuse(error);
+            if (m_parser->is_header_done() && !m_isHeaderChecked) {
+                m_isHeaderChecked = true;
+                if (const std::optional<Response> refusal = refusalOfHeader())
+                    return answer(*refusal, true);
+            }
+            if (error || used == 0)
+                break;
         }
         if (m_parser->is_done())
             return dispatch();
-        http::async_read(m_stream, m_buffer, *m_parser,
-                         [self = this->shared_from_this()](error_code error, size_t /*size*/) {
-                             if (error)
-                                 self->refuse(error);
-                             else
-                                 self->dispatch();
-                         });
+        readMore();
     }
 
-    /// Answers a request that could not be read, if it can still be answered.
+    /// Whether the request is one that cannot be read further.
+    std::optional<Response> refusalOfHeader() const
+    {
+        const auto& request = m_parser->get();
+        if (request.method() != http::verb::post)
+            return std::nullopt;
+        if (!m_parser->content_length() || m_parser->chunked())
+            return layerAnswer(http::status::length_required, "State the length of the body.");
+        if (request.count(http::field::content_encoding))
+            return layerAnswer(http::status::unsupported_media_type, "The body must not be compressed.");
+        return std::nullopt;
+    }
+
+    /// Counts that many bytes for this connection against the memory that all may take, if there is room.
+    bool hold(size_t bytes)
+    {
+        const auto change = static_cast<std::int64_t>(bytes) - static_cast<std::int64_t>(m_held);
+        if (!m_limits.hold(change))
+            return false;
+        m_held = bytes;
+        return true;
+    }
+
+    /// Answers a request that could not be parsed.
     void refuse(error_code error)
     {
         if (error == http::error::body_limit)
@@ -121,8 +166,7 @@ private:
         else if (error == http::error::header_limit)
             answer(layerAnswer(http::status::request_header_fields_too_large, "The request is too long."),
                    true);
-        else if (error.category() == http::make_error_code(http::error::bad_target).category()
-                 && error != http::error::end_of_stream && error != http::error::partial_message)
+        else
             answer(layerAnswer(http::status::bad_request, "That is no HTTP request."), true);
     }
 
@@ -173,6 +217,9 @@ private:
             [self = this->shared_from_this(), closes, wasDue](error_code error, size_t /*size*/) {
                 if (wasDue)
                     --self->m_limits.due;
+                // The request is done with; a kept connection holds only what has come of the next.
+                self->m_buffer.shrink_to_fit();
+                self->hold(self->m_buffer.capacity());
                 if (error)
                     return;
                 if (closes)
@@ -184,6 +231,10 @@ private:
 
     void close()
     {
+        // What is left of the request is read no further, and takes no room from others.
+        m_buffer.clear();
+        m_buffer.shrink_to_fit();
+        hold(0);
         expireAfter(Lingering);
         if constexpr (IsTls) {
             m_stream.async_shutdown([self = this->shared_from_this()](error_code /*error*/) {});
@@ -209,6 +260,8 @@ private:
     Stream m_stream;
     beast::flat_buffer m_buffer;
     std::optional<http::request_parser<http::string_body>> m_parser;
+    bool m_isHeaderChecked = false;
+    size_t m_held = 0; ///< The bytes that the request under way takes, until it is answered.
     http::response<http::string_body> m_response;
     std::array<char, 4096> m_drained{};
 };
@@ -227,6 +280,16 @@ void refuseAtOnce(tcp::socket& socket)
 }
 
 } // namespace
+
+bool Limits::hold(std::int64_t change)
+{
+    constexpr std::int64_t Mib = 1 << 20;
+    const std::int64_t held = m_held += change;
+    if (change <= 0 || held <= settings.requestMib * Mib)
+        return true;
+    m_held -= change;
+    return false;
+}
 
 bool Limits::admit(const std::string& client)
 {

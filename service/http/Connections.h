@@ -28,6 +28,10 @@ struct Limits {
     bool admit(const std::string& client);
     void release(const std::string& client);
 
+    /// Counts more or fewer bytes of requests against the memory that they may take together. More are
+    /// refused when there is no room for them.
+    bool hold(std::int64_t change);
+
     /// The requests that have arrived whole and are not answered yet.
     int answersDue() const { return due; }
 
@@ -43,6 +47,7 @@ private:
     std::mutex m_mutex;
     std::unordered_map<std::string, int> m_openByClient;
     int m_open = 0;
+    std::atomic<std::int64_t> m_held = 0;
 };
 
 /// Reads the connection's requests, each whole within the time of the settings, has them answered and

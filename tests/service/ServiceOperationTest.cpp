@@ -103,6 +103,28 @@ private slots:
         QCOMPARE(school.zoe.statuses(school.zoe.email), QStringList());
     }
 
+    void unfinishedRequestsShareTheirMemory()
+    {
+        constexpr int Connections = 5;
+        School school({"--request-mib", "4", "--request-seconds", "5"});
+        const QByteArray almostAll = "GET /?" + QByteArray(1000 << 10, 'x');
+        std::list<QTcpSocket> large;
+        for (int i = 0; i < Connections; ++i) {
+            QTcpSocket& socket = large.emplace_back();
+            socket.connectToHost("127.0.0.1", QUrl(school.service.address()).port());
+            socket.write(almostAll);
+            while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten()) {
+            }
+        }
+        QList<QByteArray> answers;
+        for (QTcpSocket& socket : large)
+            answers.append(socket.waitForReadyRead(1000) ? socket.readLine().split(' ').value(1) : "none");
+        QVERIFY2(answers.contains("none") && answers.contains("503"), qPrintable(answers.join(' ')));
+
+        large.clear();
+        QCOMPARE(school.zoe.statuses(school.zoe.email), QStringList());
+    }
+
     void slowClientsHoldUpNobody()
     {
         constexpr int Cap = 20;
