@@ -35,6 +35,8 @@ Keeps the accounts, classes and lesson records of the Phonics app.
                             without it, mail is written to DIR/outbox
   --smtp-user NAME          sign in there, with the password in PHONICS_SMTP_PASSWORD
   --operator-email ADDRESS  sends all mail and receives contact messages
+  --help                    show this text
+  --version                 show the version
 
 Limits, each a whole number of at least 1:
   --session-days N                  a sign-in ends after N days unused (30)
@@ -56,9 +58,6 @@ Limits, each a whole number of at least 1:
   --request-mib N                   the memory that all requests may take at once (512)
   --mail-retry-seconds N            the pause before a refused mail is tried again,
                                     doubling each time up to an hour (60)
-
-  --help                    show this text
-  --version                 show the version
 )";
 
 Settings Settings::parse(std::span<const std::string_view> arguments)
