@@ -14,6 +14,8 @@
 
 #include <unistd.h>
 
+#include <limits>
+
 using namespace service;
 
 namespace {
@@ -105,9 +107,18 @@ public:
 private:
     static constexpr size_t LeastPasswordMemory = 8192;
 
+    // Nothing is throttled, so that every input reaches what lies behind the limits.
+    static constexpr int Unlimited = std::numeric_limits<int>::max();
     const Settings m_settings{.dataDir = std::filesystem::temp_directory_path()
                                          / ("phonics-fuzz-" + std::to_string(getpid())),
-                              .passwordMemory = LeastPasswordMemory};
+                              .passwordMemory = LeastPasswordMemory,
+                              .classGuessesPerAccount = Unlimited,
+                              .classGuessesPerAddress = Unlimited,
+                              .passwordGuessesPerAccount = Unlimited,
+                              .passwordGuessesPerAddress = Unlimited,
+                              .registrationsPerAddress = Unlimited,
+                              .messagesPerAddress = Unlimited,
+                              .launchesPerAddress = Unlimited};
     Service m_service{m_settings};
     Connection m_db{m_settings.dataDir / "service.sqlite"};
     const std::string m_passwordHash = Passwords(LeastPasswordMemory).hash("pw");
