@@ -201,6 +201,9 @@ private:
 
     void answer(Response response, bool closes, bool wasDue = false)
     {
+        // What is left of the request is read no further, and takes no room from others.
+        if (closes)
+            forgetRequest();
         m_response = {static_cast<http::status>(response.status), 11};
         for (const auto& [field, value] : DefaultHeaders)
             m_response.set(field, value);
@@ -229,12 +232,15 @@ private:
             });
     }
 
-    void close()
+    void forgetRequest()
     {
-        // What is left of the request is read no further, and takes no room from others.
         m_buffer.clear();
         m_buffer.shrink_to_fit();
         hold(0);
+    }
+
+    void close()
+    {
         expireAfter(Lingering);
         if constexpr (IsTls) {
             m_stream.async_shutdown([self = this->shared_from_this()](error_code /*error*/) {});
