@@ -50,9 +50,10 @@ void nameLights(Module& module, qsizetype count)
 Module letterModule(const Section& section, int index)
 {
     static constexpr std::array pictures{
-        "red-apple", "bear",       "cat",      "dog",    "egg",        "fish",    "goat",  "house", "igloo",
-        "jeans",     "key",        "lion",     "monkey", "nose",       "octopus", "pig",   "queen", "rabbit",
-        "sun",       "tiger-face", "umbrella", "violin", "watermelon", "fox",     "yo-yo", "zebra"};
+        "red-apple", "bear",       "cat",   "dog-face", "egg",  "fish",       "goat",
+        "house",     "igloo",      "jeans", "key",      "lion", "monkey",     "nose",
+        "octopus",   "pig",        "queen", "rabbit",   "sun",  "tiger-face", "umbrella",
+        "violin",    "watermelon", "fox",   "yo-yo",    "zebra"};
 
     const QString letter(QChar('A' + index));
     const int group = std::min(index / 5, 4) + 1;
