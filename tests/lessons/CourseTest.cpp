@@ -283,6 +283,10 @@ private slots:
         row("books.txt", "sound: a | cat", "sound: a | cake", "\"cake\" has none of \"a\"");
         row("books.txt", "[bed]", "[bedstead]", "no word \"bedstead\"");
         row("books.txt", "I see a [desk].", "I see a [doll].", "cannot read \"doll\"");
+        row("books.txt", "[cup]. | hot but", "[cup]. | hot", "2 words that make no sense in its gap");
+        row("books.txt", "[pot] is hot. | got sad", "[pot] is hot. | pan sad",
+            "could name the picture of \"pot\"");
+        row("books.txt", "[desk]. | fix hot", "[desk]. | fix ship", "cannot read \"ship\"");
         row("books.txt", "alien: v.a.b z.o.ck", "alien: v.a.b sh.o.ck", "cannot read \"sh\"");
         const char* const silver = "stories/silver.txt";
         row(silver, "Zat is a cat. Dat is a cat. Zat has a hat.",

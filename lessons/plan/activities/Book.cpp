@@ -32,13 +32,32 @@ SoundGroup readSoundGroup(const Course& course, const Line& line)
     return group;
 }
 
+/// The gap of a sentence offers two words beside the pictured one. Taken from the book's other words, they
+/// would often fit as well ("I like jam." beside milk), so each sentence names its own.
+BookSentence readSentence(const Course& course, const Knowledge& known, const Line& line)
+{
+    constexpr int misfits = 2;
+    const QList<Line> columns = line.columns(1, 2);
+    const QList<Line> words = columns[1].words();
+    if (words.size() != misfits)
+        line.fail(
+            QString("after \"|\" a sentence needs %1 words that make no sense in its gap").arg(misfits));
+    BookSentence sentence{columns[0]};
+    for (const Line& text : words) {
+        const Word& word = course.word(text);
+        if (!known.decodes(word))
+            text.fail(QString("a child cannot read \"%1\" by then").arg(word.text));
+        sentence.misfits.append(&word);
+    }
+    return sentence;
+}
+
 Book readBook(const Course& course, const Block& block)
 {
     block.allowOnly({"words", "sound", "alien", "sentence"});
     const QString code = block.heading.text.section(' ', 0, 0);
     Book book{.module = Modules::withCode(code),
               .row = block.heading.text.section(' ', 1),
-              .sentences = block.all("sentence"),
               .aliens = block.words("alien"),
               .place = block.heading.place};
     if (!book.module || book.module->isLetter())
@@ -51,6 +70,8 @@ Book readBook(const Course& course, const Block& block)
     for (const QString& word : course.addedBy(*book.module).trickyWords)
         book.trickyWords.append({word, book.place});
     book.known = course.taughtBy(*book.module);
+    for (const Line& line : block.all("sentence"))
+        book.sentences.append(readSentence(course, book.known, line));
 
     if (book.words.size() < leastWords || book.sentences.size() < leastSentences)
         block.heading.fail(

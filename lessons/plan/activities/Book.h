@@ -12,13 +12,19 @@ struct SoundGroup {
     Words words;
 };
 
+/// A sentence to complete or to put in order.
+struct BookSentence {
+    Line text;
+    Words misfits; ///< Words that the child can read by then and that make no sense in its gap.
+};
+
 /// What books.txt says of one book, or of one row of lessons of a book that has two.
 struct Book {
     const Module* module;
     QString row; ///< The number that ends the captions of this row's lessons; empty for a book with one row.
     Words words;
     QList<SoundGroup> sounds; ///< The one that it is named for first.
-    QList<Line> sentences;
+    QList<BookSentence> sentences;
     QList<Line> trickyWords;
     QList<Line> aliens; ///< Made-up words, as graphemes with dots between them.
     Knowledge known;    ///< What the child can read by now.

@@ -130,13 +130,13 @@ void planSounds(Draft& draft, const Book& book, Deck&)
     }
 }
 
-void planSentences(Draft& draft, const Book& book, Deck& deck)
+void planSentences(Draft& draft, const Book& book, Deck&)
 {
-    for (bool asGap = true; const Line& sentence : book.sentences) {
+    for (bool asGap = true; const BookSentence& sentence : book.sentences) {
         if (asGap)
-            SentenceRounds::gap(draft, sentence, deck.strangers(), book.known);
+            SentenceRounds::gap(draft, sentence.text, sentence.misfits, book.known);
         else
-            SentenceRounds::order(draft, sentence, book.known);
+            SentenceRounds::order(draft, sentence.text, book.known);
         asGap = !asGap;
     }
     SentenceRounds::order(draft, storySentence(draft, book, -1), book.known);
@@ -149,8 +149,8 @@ void planTextbook(Draft& draft, const Book& book, Deck& deck)
     WordRounds::readAndPickPicture(draft, deck.deal(), deck.rivals());
     WordRounds::readAndPickPicture(draft, deck.deal(), deck.rivals());
     WordRounds::match(draft, deck.dealThree());
-    for (const Line& sentence : book.sentences.first(3))
-        SentenceRounds::gap(draft, sentence, deck.strangers(), book.known);
+    for (const BookSentence& sentence : book.sentences.first(3))
+        SentenceRounds::gap(draft, sentence.text, sentence.misfits, book.known);
     SentenceRounds::order(draft, storySentence(draft, book, 1), book.known);
     AlienWords::blend(draft, book);
 }
@@ -167,7 +167,7 @@ void planWorkbook(Draft& draft, const Book& book, Deck& deck)
         WordRounds::build(draft, deck.dealShort(), book.known.spellings);
     }
     WordRounds::match(draft, draft.shuffled(deck.rivals().mid(0, 2 * cardsOnPage)) + deck.rivals());
-    SentenceRounds::order(draft, book.sentences.last(), book.known);
+    SentenceRounds::order(draft, book.sentences.last().text, book.known);
     for (const int index : {2, 3})
         SentenceRounds::order(draft, storySentence(draft, book, index), book.known);
 }
@@ -183,7 +183,7 @@ void planQuiz(Draft& draft, const Book& book, Deck& deck)
     WordRounds::build(draft, deck.dealShort(), book.known.spellings);
     WordRounds::readAndPickPicture(draft, deck.deal(), deck.rivals());
     WordRounds::pickWord(draft, deck.deal(), deck.rivals());
-    SentenceRounds::gap(draft, book.sentences.first(), deck.strangers(), book.known);
+    SentenceRounds::gap(draft, book.sentences.first().text, book.sentences.first().misfits, book.known);
     SentenceRounds::order(draft, storySentence(draft, book, 1), book.known);
     // From Silver on, as in schools' phonics checks, a child reads words that nobody can know by sight.
     AlienWords::blend(draft, book);

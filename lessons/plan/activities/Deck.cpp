@@ -95,10 +95,6 @@ Deck::Deck(Draft& draft, const Book& book, const QList<Book>& earlier, qsizetype
     m_rivals = mixed();
     m_rivals.removeIf(std::not_fn(isPictured));
     m_rivals = m_rivals.mid(0, dozen);
-    for (const Word* word : m_review) {
-        if (isPictured(word) && m_strangers.size() < dozen)
-            m_strangers.append(word);
-    }
 }
 
 Words Deck::mixed() const

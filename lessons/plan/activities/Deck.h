@@ -20,10 +20,6 @@ public:
     /// The first dozen pictured words, dealt or not, to draw wrong choices from.
     const Words& rivals() const { return m_rivals; }
 
-    /// Pictured words of earlier modules, or, in the first book, the rivals: wrong choices for a sentence's
-    /// gap, which are less likely than the book's own to fit the sentence too.
-    const Words& strangers() const { return m_strangers.isEmpty() ? m_rivals : m_strangers; }
-
     /// The spelling whose turn is next.
     qsizetype turn() const { return m_turn; }
 
@@ -40,7 +36,6 @@ private:
     qsizetype m_turn = 0;
     Words m_review; ///< Words of earlier books.
     Words m_rivals;
-    Words m_strangers;
     int m_dealt = 0;
     int m_reviewed = 0;
 };

@@ -1,5 +1,7 @@
 #include "lessons/plan/activities/SentenceRounds.h"
 
+#include "lessons/plan/activities/Fairness.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -106,7 +108,7 @@ const Story::Page& SentenceRounds::readableSentence(const Course& course, const 
     return *readable[(index + readable.size()) % readable.size()];
 }
 
-void SentenceRounds::gap(Draft& draft, const Line& line, const Words& others, const Knowledge& known)
+void SentenceRounds::gap(Draft& draft, const Line& line, const Words& misfits, const Knowledge& known)
 {
     const Script& script = draft.script();
     const Sentence sentence = readSentence(script, line);
@@ -119,9 +121,13 @@ void SentenceRounds::gap(Draft& draft, const Line& line, const Words& others, co
         places.append(place);
     }
 
+    for (const Word* misfit : misfits) {
+        if (misfit == sentence.pictured || Fairness::alike(*misfit, *sentence.pictured))
+            line.fail(QString("\"%1\" could name the picture of \"%2\"")
+                          .arg(misfit->text, sentence.pictured->text));
+    }
     Faces tiles;
-    const Words answer{sentence.pictured};
-    for (const Word* word : draft.shuffled(answer + draft.unlike(answer, draft.shuffled(others), 2)))
+    for (const Word* word : draft.shuffled(Words{sentence.pictured} + misfits))
         tiles.append(tileFace(script, {word->text, word->place}));
     addFill(draft, "sentence-gap", sentence, places, tiles, {sentence.pictured->text});
 }

@@ -11,8 +11,8 @@ namespace SentenceRounds {
 const Story::Page& readableSentence(const Course& course, const Knowledge& known,
                                     const QList<Story::Page>& sentences, qsizetype index);
 
-/// Supply its pictured word, against two of the others.
-void gap(Draft& draft, const Line& sentence, const Words& others, const Knowledge& known);
+/// Supply its pictured word, against words that make no sense in its place.
+void gap(Draft& draft, const Line& sentence, const Words& misfits, const Knowledge& known);
 
 /// Put its words in order.
 void order(Draft& draft, const Line& sentence, const Knowledge& known);
