@@ -8,9 +8,13 @@
 #include <QQuickWindow>
 #include <QtMath>
 
+#include <cmath>
+
 namespace {
 Stage* current = nullptr;
-}
+/// In degrees: it moves no point of the stage by as much as a hundred-thousandth of a pixel.
+constexpr qreal hairTurn = 1e-7;
+} // namespace
 
 Stage::Stage(QQuickWindow& window)
     : Clip(window.contentItem())
@@ -105,5 +109,11 @@ void Stage::fitWindow()
     setPosition(
         QPoint(qRound((room.width() - fitted.width()) / 2), qRound((room.height() - fitted.height()) / 2)));
     m_pixelScale = scale() * window()->effectiveDevicePixelRatio();
+    // Qt Quick's software renderer builds a rounded rectangle from corners and bands, each rounded to whole
+    // pixels on its own, as long as the stage is upright; at a scale that is not whole they part by a pixel
+    // and leave seams. Turned at all, it paints each rectangle in one piece, so the stage turns by far less
+    // than moves any pixel.
+    const bool whole = qFuzzyCompare(m_pixelScale, std::round(m_pixelScale));
+    setRotation(QQuickWindow::sceneGraphBackend() == "software" && !whole ? hairTurn : 0);
     emit pixelScaleChanged();
 }

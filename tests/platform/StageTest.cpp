@@ -156,6 +156,41 @@ private slots:
         QCOMPARE(picture.pixelColor(210, 105), app.window.color());
     }
 
+    void roundedSurfacesAreWholeAtAnyScale_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("as designed") << Stage::extent;
+        QTest::newRow("a full screen") << QSize(1920, 1080);
+        QTest::newRow("a wide phone") << QSize(2340, 1080);
+    }
+
+    void roundedSurfacesAreWholeAtAnyScale()
+    {
+        QFETCH(QSize, window);
+        StageDriver app(window);
+        // Pills and cards at many offsets, since whether a shape's pieces part depends on where it falls.
+        app.show(R"(Clip { Rectangle { width: 1024; height: 552; color: "white" }
+            Repeater { model: 24; Rectangle { objectName: "pill"; x: 10 + index % 12 * 84; y: 10 + index * 3.3
+                width: 70; height: 44; radius: 22; color: "green" } }
+            Repeater { model: 24; Rectangle { objectName: "card"; x: 10 + index % 12 * 84; y: 300 + index * 1.1
+                width: 70; height: 60; radius: 26; color: "green" } } })");
+        const QImage picture = app.screenshot();
+        QList<QQuickItem*> shapes = app.root().childItems();
+        shapes.removeIf([](const QQuickItem* item) { return item->objectName().isEmpty(); });
+        QCOMPARE(shapes.size(), 48);
+        for (const QQuickItem* shape : shapes) {
+            // Down through the corners, where the pieces meet, inside the curve.
+            const QRectF area = shape->mapRectToScene(shape->boundingRect());
+            const qreal radius = shape->property("radius").toReal() * area.width() / shape->width();
+            const int x = int(area.left() + radius * 0.7);
+            for (int y = int(area.top() + radius * 0.2); y < area.bottom() - radius * 0.2; ++y) {
+                const QColor seen = picture.pixelColor(x, y);
+                if (seen.red() > 8 || std::abs(seen.green() - 128) > 8)
+                    QFAIL(qPrintable(QString("A seam at %1, %2: %3").arg(x).arg(y).arg(seen.name())));
+            }
+        }
+    }
+
     void whatTheFirstPictureCanDoWithoutWaitsForIt()
     {
         QQuickWindow window;
