@@ -1,7 +1,7 @@
 // Starts the app, a bare Qt Quick window and, where it is installed, KLettres in turn on a real X server, and
 // compares the time to their first pictures and their memory; then watches the main screen while nobody
-// touches it. The app draws with OpenGL, as the bare window does; it runs once more on Qt Quick's software
-// renderer, which it takes when asked.
+// touches it. The app chooses its renderer itself; it runs once more on the other of Qt Quick's software
+// renderer and OpenGL.
 
 #include "bench/Measure.h"
 #include "tests/support/VirtualScreen.h"
@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <string>
 
 #include <unistd.h>
 
@@ -55,6 +57,11 @@ public:
         // The threaded renderer and the software one word their lines differently.
         return m_log.count("rendered in") + m_log.count("renderloop in");
     }
+    bool drawsInSoftware()
+    {
+        frames();
+        return m_log.contains("'software' renderloop");
+    }
     double memory() const { return residentMiB(m_process.processId()); }
     double threads() const
     {
@@ -86,34 +93,42 @@ int main(int argc, char* argv[])
     const VirtualScreen screen;
     const QTemporaryDir documents, home;
     const QStringList arguments{"--documents-dir", documents.path(), "--service-host", "http://127.0.0.1:1"};
-    QProcessEnvironment software;
-    software.insert("QT_QUICK_BACKEND", "software");
     // It keeps its settings and its words there, so every start is one as the first.
     QProcessEnvironment peer;
     for (const char* folder : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
         peer.insert(folder, home.path());
     const bool withPeer = !QStandardPaths::findExecutable("klettres").isEmpty();
     Watched::emptyScreen = screen.picture();
+    std::optional<Watched> running;
+    running.emplace(screen, "phonics", arguments);
+    const bool chosenIsSoftware = running->drawsInSoftware();
+    running.reset();
+    const std::string other = chosenIsSoftware ? "opengl" : "software";
+    QProcessEnvironment otherRenderer;
+    if (chosenIsSoftware)
+        otherRenderer.insert("QSG_RHI_BACKEND", "opengl");
+    else
+        otherRenderer.insert("QT_QUICK_BACKEND", "software");
 
     // The programs take turns, so that whatever else loads the machine weighs on each alike.
-    Samples bareStarts, appStarts, softwareStarts, peerStarts;
-    std::optional<Watched> running;
+    Samples bareStarts, appStarts, otherStarts, peerStarts;
     for (int run = 0; run < 11; ++run) {
         bareStarts.time([&] { running.emplace(screen, "BareWindow", QStringList()); });
         running.reset();
         appStarts.time([&] { running.emplace(screen, "phonics", arguments); });
         running.reset();
-        softwareStarts.time([&] { running.emplace(screen, "phonics", arguments, software); });
+        otherStarts.time([&] { running.emplace(screen, "phonics", arguments, otherRenderer); });
         running.reset();
         if (withPeer) {
             peerStarts.time([&] { running.emplace(screen, "klettres", QStringList(), peer); });
             running.reset();
         }
     }
+    report("chosen_renderer_is_software", double(chosenIsSoftware), "yes");
     report("bare_first_picture", bareStarts.median(), "ms");
     report("first_picture", appStarts.median(), "ms");
     report("first_picture_to_bare", appStarts.median() / bareStarts.median(), "x");
-    report("software_first_picture_to_bare", softwareStarts.median() / bareStarts.median(), "x");
+    report((other + "_first_picture_to_bare").c_str(), otherStarts.median() / bareStarts.median(), "x");
     if (withPeer) {
         report("klettres_first_picture", peerStarts.median(), "ms");
         report("first_picture_to_klettres", appStarts.median() / peerStarts.median(), "x");
@@ -129,15 +144,15 @@ int main(int argc, char* argv[])
         peerMemory = running->memory();
         running.reset();
     }
-    running.emplace(screen, "phonics", arguments, software).wait(15);
-    const double softwareMemory = running->memory();
+    running.emplace(screen, "phonics", arguments, otherRenderer).wait(15);
+    const double otherMemory = running->memory();
     running.reset();
     running.emplace(screen, "phonics", arguments).wait(15);
     const double appMemory = running->memory(), appThreads = running->threads();
     report("bare_memory", bareMemory, "MiB");
     report("main_screen_memory", appMemory, "MiB");
     report("main_screen_memory_above_bare", appMemory - bareMemory, "MiB");
-    report("software_main_screen_memory_above_bare", softwareMemory - bareMemory, "MiB");
+    report((other + "_main_screen_memory_above_bare").c_str(), otherMemory - bareMemory, "MiB");
     report("bare_threads", bareThreads, "threads");
     report("main_screen_threads", appThreads, "threads");
     if (withPeer) {

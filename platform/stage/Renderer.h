@@ -5,10 +5,10 @@
 /// Which of Qt Quick's renderers draws the stage.
 namespace Renderer {
 
-/// True where the environment names Qt Quick's own software renderer. It starts sooner than OpenGL emulated
-/// on the processor and keeps a fraction of the memory, but leaves faint seams in rounded surfaces at a scale
-/// that is not whole, so the stage takes it only when asked.
-bool drawsInSoftware(const QProcessEnvironment& environment);
+/// True where OpenGL would only be emulated on the processor: there Qt Quick's own software renderer shows
+/// the first picture sooner and keeps a fraction of the memory, and nothing on the stage needs more. A
+/// renderer that the environment names is taken as it stands.
+bool drawsInSoftware(const QProcessEnvironment& environment, bool hasGraphicsDevice);
 
 /// Chooses for this process. It must run before the application object exists.
 void choose();

@@ -214,25 +214,29 @@ private slots:
         QCOMPARE(PendingWork::count(), pending);
     }
 
-    void theSoftwareRendererIsTakenOnlyWhenNamed_data()
+    void theRendererRunsInSoftwareWhereOpenGLWould_data()
     {
         QTest::addColumn<QString>("environment");
+        QTest::addColumn<bool>("hasGraphicsDevice");
         QTest::addColumn<bool>("software");
-        QTest::newRow("nothing named") << "" << false;
-        QTest::newRow("OpenGL emulated on the processor") << "LIBGL_ALWAYS_SOFTWARE=1" << false;
-        QTest::newRow("Qt Quick's software renderer named") << "QT_QUICK_BACKEND=software" << true;
-        QTest::newRow("another renderer named") << "QT_QUICK_BACKEND=openvg" << false;
-        QTest::newRow("a graphics interface named") << "QSG_RHI_BACKEND=opengl" << false;
+        QTest::newRow("no graphics device") << "" << false << true;
+        QTest::newRow("a graphics device") << "" << true << false;
+        QTest::newRow("software asked for") << "LIBGL_ALWAYS_SOFTWARE=1" << true << true;
+        QTest::newRow("software declined") << "LIBGL_ALWAYS_SOFTWARE=no" << true << false;
+        QTest::newRow("Qt Quick's software renderer named") << "QT_QUICK_BACKEND=software" << true << true;
+        QTest::newRow("another renderer named") << "QT_QUICK_BACKEND=openvg" << false << false;
+        QTest::newRow("a graphics interface named") << "QSG_RHI_BACKEND=opengl" << false << false;
     }
 
-    void theSoftwareRendererIsTakenOnlyWhenNamed()
+    void theRendererRunsInSoftwareWhereOpenGLWould()
     {
         QFETCH(QString, environment);
+        QFETCH(bool, hasGraphicsDevice);
         QFETCH(bool, software);
         QProcessEnvironment variables;
         if (!environment.isEmpty())
             variables.insert(environment.section('=', 0, 0), environment.section('=', 1));
-        QCOMPARE(Renderer::drawsInSoftware(variables), software);
+        QCOMPARE(Renderer::drawsInSoftware(variables, hasGraphicsDevice), software);
     }
 };
 
