@@ -63,6 +63,9 @@ QString Recogniser::choose(const Audio& sound, const QStringList& words)
     const QByteArray pcm = Audio().mix(sound, silence).mix({}, sound.seconds() + 2 * silence).toPcm();
     QList<int16> samples(pcm.size() / 2);
     qFromLittleEndian<qint16>(pcm.data(), samples.size(), samples.data());
+    // Each sound is a recording of its own. Left to itself the recogniser would keep the noise that it heard
+    // in the sounds before, and what it hears would hang on the order in which it is asked.
+    ps_start_stream(m_decoder.get());
     ps_start_utt(m_decoder.get());
     ps_process_raw(m_decoder.get(), samples.data(), samples.size(), FALSE, TRUE);
     ps_end_utt(m_decoder.get());
