@@ -1,10 +1,30 @@
 #include "lessons/voice/Diction.h"
 
+#include "lessons/tools/Files.h"
+#include "lessons/tools/Program.h"
+#include "lessons/voice/Phonemes.h"
 #include "lessons/voice/PureSound.h"
 
 #include <QHash>
+#include <QTemporaryDir>
 
 namespace {
+
+// The mouth is modelled from the sound, its resonances are moved, and the voice goes through the new mouth.
+// At the voice's rate a model of 16 poles holds the resonances of a vowel.
+constexpr auto vowelScript = R"(raw = Read Sound from raw 16-bit Little Endian file: "speech.raw"
+Override sampling frequency: %1
+tract = To LPC (burg): 16, 0.025, 0.005, 50
+selectObject: raw, tract
+voice = Filter (inverse)
+selectObject: tract
+resonances = To Formant
+Formula (frequencies): "%2"
+moved = To LPC: %1
+selectObject: voice, moved
+Filter: "no"
+Save as raw 16-bit little-endian file: "vowels.raw"
+)";
 
 /// The voice all but whispers "z" and "v" within a word, and a child would hear "ship" for "zip" and "fan"
 /// for "van". A hum beneath them, as low and nearly as loud as the voice's own, makes them buzz.
@@ -44,9 +64,54 @@ void clarifyHisses(Audio& audio, const Speech& speech)
 
 } // namespace
 
+Audio clearerVowels(const Speech& speech)
+{
+    // How far the first two resonances move. The voice opens its mouth no wider for "a" than for "e", both
+    // with a first resonance near 580 Hz, opens it too wide for "i", near 480 Hz, and says "o" too far
+    // forward: a child hears "bed" for "bad", "bed" for "bit" and "map" for "mop".
+    static const QHash<QString, std::pair<double, double>> vowelShifts{
+        {"ae", {1.2, 1}}, {"ih", {0.9, 1}}, {"aa", {1.1, 0.9}}};
+    QStringList moves;
+    QList<Span> spans;
+    for (const Speech::Phone& phone : speech.phones) {
+        const auto shift = vowelShifts.find(Phonemes::bare(phone.name));
+        if (shift == vowelShifts.end())
+            continue;
+        const auto [first, second] = *shift;
+        const QString during = QString("x >= %1 and x <= %2").arg(phone.span.start).arg(phone.span.end);
+        moves.append(QString("if %1 and row = 1 then self * %2 else if %1 and row = 2 then self * %3 else ")
+                         .arg(during)
+                         .arg(first)
+                         .arg(second));
+        spans.append(phone.span);
+    }
+    if (moves.isEmpty())
+        return speech.audio;
+
+    const QTemporaryDir folder;
+    Files::writeScratch(folder.filePath("speech.raw"), speech.audio.toPcm());
+    const QString formula = moves.join("") + "self" + QString(" fi").repeated(2 * moves.size());
+    Files::writeScratch(folder.filePath("vowels.praat"),
+                        QString(vowelScript).arg(Audio::rate).arg(formula).toUtf8());
+    Program::run("praat_nogui",
+                 {"--no-pref-files", "--no-plugins", "--run", folder.filePath("vowels.praat")});
+    const Audio moved = Audio::fromPcm(Files::read(folder.filePath("vowels.raw")));
+
+    // Only the vowels are taken from the new sound, as loud as they were, and crossed where they are faded.
+    constexpr double fadeSeconds = 0.02;
+    Audio audio = speech.audio;
+    for (const Span& span : spans) {
+        const Audio before = speech.audio.cut(span);
+        Audio after = moved.cut(span);
+        audio.mix(Audio(before).fade(fadeSeconds, fadeSeconds), span.start, -1);
+        audio.mix(after.level(before.loudness()).fade(fadeSeconds, fadeSeconds), span.start);
+    }
+    return audio;
+}
+
 Audio clearer(const Speech& speech)
 {
-    Audio audio = speech.audio;
+    Audio audio = clearerVowels(speech);
     clarifyHisses(audio, speech);
     addBuzzes(audio, speech);
     return audio;

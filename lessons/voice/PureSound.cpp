@@ -1,5 +1,6 @@
 #include "lessons/voice/PureSound.h"
 
+#include "lessons/voice/Diction.h"
 #include "lessons/voice/Phonemes.h"
 #include "lessons/voice/Speech.h"
 
@@ -98,6 +99,8 @@ Audio cutOut(const QStringList& phonemes)
     Speech speech = Speech::say({carrier}, naturalStretch);
     if (recipe.seconds > 0)
         speech = Speech::say({carrier}, naturalStretch * recipe.seconds / spanIn(speech).length());
+    if (&recipe == &shortVowel)
+        speech.audio = clearerVowels(speech);
     Audio sound = speech.audio.cut(spanIn(speech));
     if (const QString shaping = clearerHiss(phonemes.join(' ')); !shaping.isEmpty())
         sound = sound.filtered(shaping);

@@ -40,9 +40,9 @@ int revisionOf(Take::Kind kind)
     // NOLINTNEXTLINE(bugprone-branch-clone)
     case Take::Kind::Word:
     case Take::Kind::Sentence:
-        return 4;
+        return 5;
     case Take::Kind::PureSound:
-        return 4;
+        return 5;
     case Take::Kind::Effect:
         return 1;
     case Take::Kind::Song:

@@ -153,7 +153,7 @@ private slots:
         const double weakestVowel = std::ranges::min(cvcByVowel.values(), {}, &Score::percent).percent();
 
         // No worse than the voice is now, and the floors that it still has to reach.
-        QVERIFY(words.percent() >= 75 && cvc.percent() >= 60 && weakestVowel >= 45);
+        QVERIFY(words.percent() >= 81 && cvc.percent() >= 69 && weakestVowel >= 62);
         QEXPECT_FAIL("", "Not even the clearest voice at hand reaches these yet", Continue);
         QVERIFY(words.percent() >= 85 && cvc.percent() >= 85 && weakestVowel >= 75);
     }
@@ -196,7 +196,7 @@ private slots:
         const auto [quietest, loudest] = std::ranges::minmax(levels.values());
         QVERIFY2(loudest - quietest <= 2, qPrintable(QString::number(loudest - quietest)));
 
-        QVERIFY(amongTheirKind.percent() >= 40);
+        QVERIFY(amongTheirKind.percent() >= 52);
         QEXPECT_FAIL("", "Not even the clearest voice at hand reaches this yet", Continue);
         QVERIFY(amongTheirKind.percent() >= 75);
     }
