@@ -163,7 +163,7 @@ private slots:
         QHash<QString, QStringList> phones;
         for (const auto& [name, sound] : m_course.sounds())
             phones.insert(name, sound.phones);
-        Recogniser listener(phones);
+        Recogniser listener(phones, Recogniser::Mean::OfAllSpeech);
         const QStringList all = phones.keys();
 
         Score amongAll;
@@ -196,7 +196,7 @@ private slots:
         const auto [quietest, loudest] = std::ranges::minmax(levels.values());
         QVERIFY2(loudest - quietest <= 2, qPrintable(QString::number(loudest - quietest)));
 
-        QVERIFY(amongTheirKind.percent() >= 52);
+        QVERIFY(amongTheirKind.percent() >= 66);
         QEXPECT_FAIL("", "Not even the clearest voice at hand reaches this yet", Continue);
         QVERIFY(amongTheirKind.percent() >= 75);
     }

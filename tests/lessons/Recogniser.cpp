@@ -3,6 +3,8 @@
 #include "lessons/tools/Files.h"
 #include "lessons/voice/Phonemes.h"
 
+#include <cmn.h>
+#include <feat.h>
 #include <pocketsphinx.h>
 
 #include <QtEndian>
@@ -10,6 +12,7 @@
 namespace {
 
 constexpr auto model = "/usr/share/pocketsphinx/model/en-us/en-us";
+static_assert(std::is_same_v<mfcc_t, float>, "The mean is kept as floats");
 
 /// The recogniser takes a word as a token of letters, digits and underscores.
 QByteArray token(const QString& word)
@@ -22,7 +25,7 @@ QByteArray token(const QString& word)
 
 } // namespace
 
-Recogniser::Recogniser(const QHash<QString, QStringList>& words)
+Recogniser::Recogniser(const QHash<QString, QStringList>& words, Mean mean)
     : m_decoder(nullptr, ps_free)
 {
     QByteArray dictionary;
@@ -34,12 +37,29 @@ Recogniser::Recogniser(const QHash<QString, QStringList>& words)
     }
     const QString dictionaryFile = m_folder.filePath("words.dict");
     Files::writeScratch(dictionaryFile, dictionary);
-    cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", model, "-dict",
-                                   qPrintable(dictionaryFile), "-logfn", "/dev/null", nullptr);
+    // The model's own settings. For one held sound, the mean of its spectrum is not taken from the sound,
+    // where it would take away the very colour that tells "s" from "sh", but kept at that of the speech the
+    // model learnt from, which the model gives as the start of a stream.
+    QByteArray settings = Files::read(QString(model) + "/feat.params");
+    constexpr auto ownMean = "-cmn batch";
+    if (!settings.contains(ownMean))
+        qFatal("The recogniser's model no longer takes the mean of each sound");
+    if (mean == Mean::OfAllSpeech)
+        settings.replace(ownMean, "-cmn live");
+    const QString settingsFile = m_folder.filePath("feat.params");
+    Files::writeScratch(settingsFile, settings);
+    cmd_ln_t* config =
+        cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", model, "-dict", qPrintable(dictionaryFile),
+                    "-featparams", qPrintable(settingsFile), "-logfn", "/dev/null", nullptr);
     m_decoder.reset(ps_init(config));
     cmd_ln_free_r(config);
     if (!m_decoder)
         qFatal("The recogniser cannot start: is pocketsphinx-en-us installed?");
+    if (mean == Mean::OfAllSpeech) {
+        cmn_t* normaliser = ps_get_feat(m_decoder.get())->cmn_struct;
+        m_allSpeech.resize(normaliser->veclen);
+        cmn_live_get(normaliser, m_allSpeech.data());
+    }
 }
 
 Recogniser::~Recogniser() = default;
@@ -66,6 +86,9 @@ QString Recogniser::choose(const Audio& sound, const QStringList& words)
     // Each sound is a recording of its own. Left to itself the recogniser would keep the noise that it heard
     // in the sounds before, and what it hears would hang on the order in which it is asked.
     ps_start_stream(m_decoder.get());
+    // The sound before has moved the mean too.
+    if (!m_allSpeech.isEmpty())
+        cmn_live_set(ps_get_feat(m_decoder.get())->cmn_struct, m_allSpeech.data());
     ps_start_utt(m_decoder.get());
     ps_process_raw(m_decoder.get(), samples.data(), samples.size(), FALSE, TRUE);
     ps_end_utt(m_decoder.get());
