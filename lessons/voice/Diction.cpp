@@ -67,7 +67,7 @@ void clarifyHisses(Audio& audio, const Speech& speech)
 Audio clearerVowels(const Speech& speech)
 {
     // How far the first two resonances move. The voice opens its mouth no wider for "a" than for "e", both
-    // with a first resonance near 580 Hz, opens it too wide for "i", near 480 Hz, and says "o" too far
+    // with a first resonance near 580 Hz, opens it too wide for "i", at 450 to 500 Hz, and says "o" too far
     // forward: a child hears "bed" for "bad", "bed" for "bit" and "map" for "mop".
     static const QHash<QString, std::pair<double, double>> vowelShifts{
         {"ae", {1.2, 1}}, {"ih", {0.9, 1}}, {"aa", {1.1, 0.9}}};

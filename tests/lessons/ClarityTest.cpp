@@ -1,8 +1,11 @@
 #include "lessons/plan/Assets.h"
 #include "lessons/plan/Course.h"
+#include "lessons/tools/Files.h"
+#include "lessons/tools/Program.h"
 #include "lessons/voice/Studio.h"
 #include "tests/lessons/Recogniser.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
@@ -56,6 +59,29 @@ double vowelSeconds(const Audio& audio)
     const QList<double> resonance = audio.filtered("sinc -t 50 300-1200").envelope();
     const double floor = std::ranges::max(whole) / 10;
     return 0.01 * double(std::ranges::count_if(resonance, [&](double level) { return level >= floor; }));
+}
+
+/// The first resonance of a vowel, in Hz: its median over the middle half of the sound, as praat finds it.
+double firstResonance(const Audio& vowel)
+{
+    const QTemporaryDir folder;
+    Files::writeScratch(folder.filePath("vowel.raw"), vowel.toPcm());
+    Files::writeScratch(folder.filePath("resonance.praat"),
+                        QString(R"(sound = Read Sound from raw 16-bit Little Endian file: "%1"
+Override sampling frequency: %2
+To Formant (burg): 0, 5, 5500, 0.025, 50
+resonance = Get quantile: 1, %3, %4, "hertz", 0.5
+writeInfoLine: resonance
+)")
+                            .arg(folder.filePath("vowel.raw"))
+                            .arg(Audio::rate)
+                            .arg(vowel.seconds() / 4)
+                            .arg(vowel.seconds() * 3 / 4)
+                            .toUtf8());
+    return Program::run("praat_nogui",
+                        {"--no-pref-files", "--no-plugins", "--run", folder.filePath("resonance.praat")})
+        .trimmed()
+        .toDouble();
 }
 
 /// A tally of what was heard right.
@@ -201,7 +227,7 @@ private slots:
         QVERIFY(amongTheirKind.percent() >= 75);
     }
 
-    void theStopsBuzzesAndHissesAreAsATeacherSaysThem()
+    void theSoundsAreAsATeacherSaysThem()
     {
         const auto sound = [this](const char* name) { return pureSound(m_course.sounds().at(name)); };
         for (const char* stop : {"b", "d", "g", "j"}) {
@@ -223,6 +249,12 @@ private slots:
         QVERIFY(share(sound("s"), "5000") > 0.6);
         QVERIFY(share(sound("sh"), "5000") < 0.4);
         QVERIFY(share(sound("sh"), "1800-4500") > 0.7);
+
+        // By itself the voice says "a" no more open than "e", and "i" nearly as open.
+        const double a = firstResonance(sound("a"));
+        const double e = firstResonance(sound("e"));
+        const double i = firstResonance(sound("i"));
+        QVERIFY2(a > e + 60 && e > i + 100, qPrintable(QString("a %1, e %2, i %3 Hz").arg(a).arg(e).arg(i)));
     }
 };
 
