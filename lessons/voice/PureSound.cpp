@@ -30,8 +30,8 @@ struct Recipe {
 // Said by itself, a short vowel comes out long and vague; from between "h" and "d", as in "had" and "hid", it
 // keeps the length and the colour that it has in a word.
 constexpr Recipe shortVowel    {"hh", "d",   0,    {0.1, 0.9},   0,     0.02,  0.06};
-constexpr Recipe longVowel     {"",   "",    0.55, {0, 1},       0,     0.02,  0.08};
-constexpr Recipe held          {"aa", "aa1", 0.6,  {0.32, 0.66}, 0,     0.04,  0.12};
+constexpr Recipe longVowel     {"",   "",    0.4,  {0, 1},       0,     0.02,  0.08};
+constexpr Recipe held          {"aa", "aa1", 0.6,  {0.2, 0.8},   0,     0.04,  0.12};
 constexpr Recipe heldAtTheEnd  {"ih", "",    0.6,  {0.2, 0.6},   0,     0.04,  0.12};
 constexpr Recipe glide         {"",   "ah1", 0.3,  {0, 1},       0.02,  0.03,  0.06};
 constexpr Recipe breath        {"",   "ah1", 0.3,  {0.1, 0.8},   0,     0.04,  0.08};

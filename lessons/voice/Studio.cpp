@@ -42,11 +42,11 @@ int revisionOf(Take::Kind kind)
     case Take::Kind::Sentence:
         return 5;
     case Take::Kind::PureSound:
-        return 5;
+        return 6;
     case Take::Kind::Effect:
         return 1;
     case Take::Kind::Song:
-        return 2;
+        return 3;
     }
     Q_UNREACHABLE();
 }

@@ -222,8 +222,6 @@ private slots:
         const auto [quietest, loudest] = std::ranges::minmax(levels.values());
         QVERIFY2(loudest - quietest <= 2, qPrintable(QString::number(loudest - quietest)));
 
-        QVERIFY(amongTheirKind.percent() >= 66);
-        QEXPECT_FAIL("", "Not even the clearest voice at hand reaches this yet", Continue);
         QVERIFY(amongTheirKind.percent() >= 75);
     }
 
