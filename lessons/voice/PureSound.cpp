@@ -32,10 +32,13 @@ struct Recipe {
 constexpr Recipe shortVowel    {"hh", "d",   0,    {0.1, 0.9},   0,     0.02,  0.06};
 constexpr Recipe longVowel     {"",   "",    0.4,  {0, 1},       0,     0.02,  0.08};
 constexpr Recipe held          {"aa", "aa1", 0.6,  {0.2, 0.8},   0,     0.04,  0.12};
+// Where the tongue closes the mouth for "n" is heard as it comes from an "i", which "m" does without.
+constexpr Recipe nasal         {"ih", "ih1", 0.6,  {0.2, 0.8},   0,     0.04,  0.12};
 constexpr Recipe heldAtTheEnd  {"ih", "",    0.6,  {0.2, 0.6},   0,     0.04,  0.12};
 constexpr Recipe glide         {"",   "ah1", 0.3,  {0, 1},       0.02,  0.03,  0.06};
 constexpr Recipe breath        {"",   "ah1", 0.3,  {0.1, 0.8},   0,     0.04,  0.08};
-constexpr Recipe voicelessStop {"",   "ah1", 0,    {0, 1},       0,     0.002, 0.02};
+// Before the open "o" of "pot", "p" keeps the puff of breath that tells it from "b".
+constexpr Recipe voicelessStop {"",   "aa1", 0,    {0, 1},       0,     0.002, 0.02};
 // The voice of these is heard only as the mouth opens, so they keep the very start of the vowel.
 constexpr Recipe voicedStop    {"",   "ah1", 0,    {0, 1},       0.015, 0.002, 0.01,  true};
 constexpr Recipe firstBlend    {"",   "ah1", 0.4,  {0, 1},       0,     0.002, 0.05};
@@ -59,6 +62,8 @@ const Recipe& recipeFor(const QStringList& phonemes)
         return glide;
     if (lastIsOneOf("hh"))
         return breath;
+    if (lastIsOneOf("m n"))
+        return nasal;
     return lastIsOneOf("ng") ? heldAtTheEnd : held;
 }
 
