@@ -31,10 +31,12 @@ struct Recipe {
 // keeps the length and the colour that it has in a word.
 constexpr Recipe shortVowel    {"hh", "d",   0,    {0.1, 0.9},   0,     0.02,  0.06};
 constexpr Recipe longVowel     {"",   "",    0.4,  {0, 1},       0,     0.02,  0.08};
+// A held sound keeps a little of its way in and out, which tells "l" from "y" and "z" from "s".
 constexpr Recipe held          {"aa", "aa1", 0.6,  {0.2, 0.8},   0,     0.04,  0.12};
 // Where the tongue closes the mouth for "n" is heard as it comes from an "i", which "m" does without.
 constexpr Recipe nasal         {"ih", "ih1", 0.6,  {0.2, 0.8},   0,     0.04,  0.12};
-constexpr Recipe heldAtTheEnd  {"ih", "",    0.6,  {0.2, 0.6},   0,     0.04,  0.12};
+// "ng" is held as it ends "song": the back of the tongue rising from the "o" tells it from "m".
+constexpr Recipe heldAtTheEnd  {"aa", "",    0.6,  {0.2, 0.6},   0,     0.04,  0.12};
 constexpr Recipe glide         {"",   "ah1", 0.3,  {0, 1},       0.02,  0.03,  0.06};
 constexpr Recipe breath        {"",   "ah1", 0.3,  {0.1, 0.8},   0,     0.04,  0.08};
 // Before the open "o" of "pot", "p" keeps the puff of breath that tells it from "b".

@@ -42,11 +42,11 @@ int revisionOf(Take::Kind kind)
     case Take::Kind::Sentence:
         return 5;
     case Take::Kind::PureSound:
-        return 7;
+        return 8;
     case Take::Kind::Effect:
         return 1;
     case Take::Kind::Song:
-        return 4;
+        return 5;
     }
     Q_UNREACHABLE();
 }
