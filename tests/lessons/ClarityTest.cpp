@@ -222,7 +222,8 @@ private slots:
         const auto [quietest, loudest] = std::ranges::minmax(levels.values());
         QVERIFY2(loudest - quietest <= 2, qPrintable(QString::number(loudest - quietest)));
 
-        QVERIFY(amongTheirKind.percent() >= 75);
+        // Above the floor of 75% that a child needs, and no worse than the voice is now.
+        QVERIFY(amongTheirKind.percent() >= 80);
     }
 
     void theSoundsAreAsATeacherSaysThem()
