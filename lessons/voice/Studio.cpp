@@ -42,11 +42,11 @@ int revisionOf(Take::Kind kind)
     case Take::Kind::Sentence:
         return 5;
     case Take::Kind::PureSound:
-        return 8;
+        return 9;
     case Take::Kind::Effect:
         return 1;
     case Take::Kind::Song:
-        return 5;
+        return 6;
     }
     Q_UNREACHABLE();
 }
