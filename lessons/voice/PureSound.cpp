@@ -31,9 +31,9 @@ struct Recipe {
 // keeps the length and the colour that it has in a word.
 constexpr Recipe shortVowel    {"hh", "d",   0,    {0.1, 0.9},   0,     0.02,  0.06};
 constexpr Recipe longVowel     {"",   "",    0.4,  {0, 1},       0,     0.02,  0.08};
-// A held sound keeps a little of its way in and out, which tells "l" from "y" and "z" from "s".
 // Drawn out, "or" is heard as "ar" and "er" as "air": they keep the length that they have in "for" and "her".
-constexpr Recipe rVowel        {"",   "",    0.25,  {0, 1},       0,     0.02,  0.08};
+constexpr Recipe rVowel        {"",   "",    0.25, {0, 1},       0,     0.02,  0.08};
+// A held sound keeps a little of its way in and out, which tells "l" from "y" and "z" from "s".
 constexpr Recipe held          {"aa", "aa1", 0.6,  {0.2, 0.8},   0,     0.04,  0.12};
 // Where the tongue closes the mouth for "n" is heard as it comes from an "i", which "m" does without.
 constexpr Recipe nasal         {"ih", "ih1", 0.6,  {0.2, 0.8},   0,     0.04,  0.12};
