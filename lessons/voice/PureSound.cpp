@@ -37,8 +37,9 @@ constexpr Recipe rVowel        {"",   "",    0.25, {0, 1},       0,     0.02,  0
 constexpr Recipe held          {"aa", "aa1", 0.6,  {0.2, 0.8},   0,     0.04,  0.12};
 // Where the tongue closes the mouth for "n" is heard as it comes from an "i", which "m" does without.
 constexpr Recipe nasal         {"ih", "ih1", 0.6,  {0.2, 0.8},   0,     0.04,  0.12};
-// "ng" is held as it ends "song": the back of the tongue rising from the "o" tells it from "m".
-constexpr Recipe heldAtTheEnd  {"aa", "",    0.6,  {0.2, 0.6},   0,     0.04,  0.12};
+// "ng" is held as it ends "song": the back of the tongue rising from the "o" tells it from "m", but the "o"
+// itself is left out, or a child hears "ong".
+constexpr Recipe heldAtTheEnd  {"aa", "",    0.6,  {0.3, 0.6},   0,     0.04,  0.12};
 constexpr Recipe glide         {"",   "ah1", 0.3,  {0, 1},       0.02,  0.03,  0.06};
 constexpr Recipe breath        {"",   "ah1", 0.3,  {0.1, 0.8},   0,     0.04,  0.08};
 // Before the open "o" of "pot", "p" keeps the puff of breath that tells it from "b".

@@ -42,11 +42,11 @@ int revisionOf(Take::Kind kind)
     case Take::Kind::Sentence:
         return 5;
     case Take::Kind::PureSound:
-        return 9;
+        return 10;
     case Take::Kind::Effect:
         return 1;
     case Take::Kind::Song:
-        return 6;
+        return 7;
     }
     Q_UNREACHABLE();
 }
