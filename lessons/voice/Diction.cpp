@@ -44,21 +44,28 @@ void addBuzzes(Audio& audio, const Speech& speech)
     }
 }
 
-/// Gives the hisses of words the colours of the pure sounds, so that "sat" is no longer heard as "shed".
-void clarifyHisses(Audio& audio, const Speech& speech)
+/// Gives the noises of words the colours that a child tells apart: "s" and "sh" those of the pure sounds, so
+/// that "sat" is no longer heard as "shed", and "t" a burst as bright as a teacher's.
+void clarifyNoises(Audio& audio, const Speech& speech)
 {
-    static const QHash<QString, QString> hisses{{"s", "s"}, {"z", "s"}, {"sh", "sh"}, {"zh", "sh"}};
+    // The voice gives the burst of "t" its energy at 3 to 4 kHz, where "ch" has its own: a child hears
+    // "match" for "mat" and "ledge" for "let".
+    static const QHash<QString, QString> shapings{{"s", clearerHiss("s")},
+                                                  {"z", clearerHiss("s")},
+                                                  {"sh", clearerHiss("sh")},
+                                                  {"zh", clearerHiss("sh")},
+                                                  {"t", "equalizer 3000 0.8q -14 equalizer 6500 1q +6"}};
     constexpr double fadeSeconds = 0.01;
     QHash<QString, Audio> clearer;
     for (const Speech::Phone& phone : speech.phones) {
-        const QString hiss = hisses.value(phone.name);
-        if (hiss.isEmpty())
+        const QString shaping = shapings.value(phone.name);
+        if (shaping.isEmpty())
             continue;
-        if (!clearer.contains(hiss))
-            clearer.insert(hiss, speech.audio.filtered(clearerHiss(hiss)));
+        if (!clearer.contains(shaping))
+            clearer.insert(shaping, speech.audio.filtered(shaping));
         // The two cross where they are faded, so that nothing clicks.
         audio.mix(speech.audio.cut(phone.span).fade(fadeSeconds, fadeSeconds), phone.span.start, -1);
-        audio.mix(clearer[hiss].cut(phone.span).fade(fadeSeconds, fadeSeconds), phone.span.start);
+        audio.mix(clearer[shaping].cut(phone.span).fade(fadeSeconds, fadeSeconds), phone.span.start);
     }
 }
 
@@ -112,7 +119,7 @@ Audio clearerVowels(const Speech& speech)
 Audio clearer(const Speech& speech)
 {
     Audio audio = clearerVowels(speech);
-    clarifyHisses(audio, speech);
+    clarifyNoises(audio, speech);
     addBuzzes(audio, speech);
     return audio;
 }

@@ -42,9 +42,9 @@ QStringList voiceArguments(const SpokenWord& word)
 
 } // namespace
 
-Speech Speech::say(const QList<SpokenWord>& words, double stretch)
+Speech Speech::say(const QList<SpokenWord>& words, double stretch, double hissEnd)
 {
-    QStringList arguments{QString::number(stretch * brightening)};
+    QStringList arguments{QString::number(stretch * brightening), QString::number(hissEnd)};
     for (const SpokenWord& word : words)
         arguments += voiceArguments(word);
     const QByteArray output =

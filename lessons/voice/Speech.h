@@ -11,8 +11,9 @@ struct Speech {
         qsizetype word; ///< The index of the word that it belongs to.
     };
 
-    /// Says the words, taking `stretch` times as long as the voice would by itself.
-    static Speech say(const QList<SpokenWord>& words, double stretch);
+    /// Says the words, taking `stretch` times as long as the voice would by itself, and letting "s" die away
+    /// in `hissEnd` times the voice's own time.
+    static Speech say(const QList<SpokenWord>& words, double stretch, double hissEnd = 1);
 
     Audio audio;
     QList<Phone> phones; ///< Without the pauses.

@@ -61,6 +61,23 @@ double vowelSeconds(const Audio& audio)
     return 0.01 * double(std::ranges::count_if(resonance, [&](double level) { return level >= floor; }));
 }
 
+/// How far the sound sinks between the loudest moment of its hiss and the start of its vowel, in dB: a gap
+/// there is heard as a stop.
+double gapBeforeTheVowel(const Audio& audio)
+{
+    const QList<double> whole = audio.envelope();
+    const QList<double> resonance = audio.filtered("sinc -t 50 300-1200").envelope();
+    const QList<double> hiss = audio.filtered("sinc -t 50 2000").envelope();
+    const double floor = std::ranges::max(whole) / 10;
+    const auto onset =
+        std::ranges::find_if(resonance, [&](double level) { return level >= floor; }) - resonance.begin();
+    const auto loudest = std::max_element(hiss.begin(), hiss.begin() + onset) - hiss.begin();
+    if (loudest >= onset)
+        return 0;
+    const double deepest = *std::min_element(whole.begin() + loudest, whole.begin() + onset);
+    return 20 * std::log10(deepest / whole[loudest]);
+}
+
 /// The first resonance of a vowel, in Hz: its median over the middle half of the sound, as praat finds it.
 double firstResonance(const Audio& vowel)
 {
@@ -243,6 +260,13 @@ private slots:
         QVERIFY(start("ship", "60-400") < 0.1);
         QVERIFY(start("sat", "5000") > 0.75);
         QVERIFY(start("ship", "5000") < 0.35);
+        // A "t" bursts brightly, not with the hush of "ch": "top", not "chop".
+        QVERIFY(start("top", "5000") > 0.7);
+        // "s" runs on into the vowel, with no gap that a child would hear as a "t": "sit", not "stit".
+        for (const char* text : {"sit", "sick", "sat"}) {
+            const double gap = gapBeforeTheVowel(word(m_course.words().at(text)));
+            QVERIFY2(gap > -24, qPrintable(QString("%1 sinks %2 dB").arg(text).arg(gap)));
+        }
 
         // The pure sounds too: the noise of "s" lies above that of "sh".
         QVERIFY(share(sound("s"), "5000") > 0.6);
