@@ -42,9 +42,10 @@ QStringList voiceArguments(const SpokenWord& word)
 
 } // namespace
 
-Speech Speech::say(const QList<SpokenWord>& words, double stretch, double hissEnd)
+Speech Speech::say(const QList<SpokenWord>& words, double stretch, Timing timing)
 {
-    QStringList arguments{QString::number(stretch * brightening), QString::number(hissEnd)};
+    QStringList arguments{QString::number(stretch * brightening),
+                          timing == Timing::Teacher ? "teacher" : "voice"};
     for (const SpokenWord& word : words)
         arguments += voiceArguments(word);
     const QByteArray output =

@@ -11,9 +11,14 @@ struct Speech {
         qsizetype word; ///< The index of the word that it belongs to.
     };
 
-    /// Says the words, taking `stretch` times as long as the voice would by itself, and letting "s" die away
-    /// in `hissEnd` times the voice's own time.
-    static Speech say(const QList<SpokenWord>& words, double stretch, double hissEnd = 1);
+    /// How long the parts of each sound are.
+    enum class Timing {
+        Voice,   ///< As the voice has them.
+        Teacher, ///< As a teacher says a word for a child to copy: "s" runs on into the vowel, "t" stops.
+    };
+
+    /// Says the words, taking `stretch` times as long as the voice would by itself.
+    static Speech say(const QList<SpokenWord>& words, double stretch, Timing timing = Timing::Voice);
 
     Audio audio;
     QList<Phone> phones; ///< Without the pauses.

@@ -22,9 +22,6 @@ static QDataStream& operator>>(QDataStream& stream, Span& span)
 namespace {
 
 constexpr double teachingPace = 1.2;
-// The voice lets "s" die away so slowly that a child hears a "t" in the gap before a vowel, and "sit" as
-// "stitch". In words it dies away in less than a third of that time, and runs on into the vowel.
-constexpr double hissEnd = 0.3;
 constexpr double voiceLoudness = 0.16;
 // Speech is levelled without its pauses, so that a short "p" is as loud as a long "ee", and one word as
 // another.
@@ -43,7 +40,7 @@ int revisionOf(Take::Kind kind)
     // NOLINTNEXTLINE(bugprone-branch-clone)
     case Take::Kind::Word:
     case Take::Kind::Sentence:
-        return 211;
+        return 219;
     case Take::Kind::PureSound:
         return 10;
     case Take::Kind::Effect:
@@ -87,7 +84,7 @@ Track finish(const Audio& audio, QList<Span> words, Leveller leveller, double lo
 
 Track say(const QList<SpokenWord>& words)
 {
-    const Speech speech = Speech::say(words, teachingPace, hissEnd);
+    const Speech speech = Speech::say(words, teachingPace, Speech::Timing::Teacher);
     QList<Span> spans;
     for (const Speech::Phone& phone : speech.phones) {
         // A dash or the like has no phones, and takes no time.

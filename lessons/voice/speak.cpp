@@ -1,8 +1,8 @@
-// phonics-speak STRETCH HISS_END [WORD PUNCTUATION PHONES]...
+// phonics-speak STRETCH TIMING [WORD PUNCTUATION PHONES]...
 //
-// Says the words, letting "s" die away in HISS_END times the voice's own time, and prints a line "phone end
-// word" for each phone (its end in seconds, and the index of its word or -1 for a pause), an empty line, and
-// the sound as 16-bit samples at 16 kHz. Empty PHONES leave the pronunciation to the voice.
+// Says the words, with the voice's own TIMING ("voice") or a teacher's ("teacher"), and prints a line "phone
+// end word" for each phone (its end in seconds, and the index of its word or -1 for a pause), an empty line,
+// and the sound as 16-bit samples at 16 kHz. Empty PHONES leave the pronunciation to the voice.
 //
 // It is a program of its own because the voice takes its noise from rand(): only a fresh process says the
 // same words with the same samples.
@@ -16,6 +16,7 @@ extern "C" {
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 extern "C" cst_voice* register_cmu_us_rms(const char* folder);
@@ -39,35 +40,52 @@ void addToken(cst_relation* tokens, int index, const char* word, const char* pun
         item_set(token, "phones", val_reverse(list));
 }
 
-/// Gives the last of the states in which the voice says "s" that share of its length. The voice lets "s" die
-/// away so slowly that a child hears the gap before a vowel as a "t": "sit" as "stitch", "sack" as "stamp".
-void shortenHissEnd(cst_voice* voice, float share)
+/// A part of a sound whose length a teacher gives a word otherwise than the voice does.
+struct Retiming {
+    const char* phone;
+    bool first; ///< The first of the parts in which the voice says the sound, or else the last.
+    float share;
+};
+
+// The voice lets "s" die away so slowly that a child hears the gap before a vowel as a "t", and the fade at
+// the end of a word as more sounds: "sit" as "stitch", "miss" as "mince". And it closes the mouth for "t" so
+// briefly that a child hears "sad" for "set" and "ted" for "tut".
+constexpr Retiming teacherTimings[] = {{"s", false, 0.3F}, {"t", true, 2}};
+
+/// Gives the parts of the sounds the lengths that they have in a teacher's words.
+void retimeAsATeacher(cst_voice* voice)
 {
     const cst_cg_db* voiceDb = val_cg_db(feat_val(voice->features, "cg_db"));
-    const char* lastState = nullptr;
+    std::vector<std::pair<const char*, float>> shares;
     for (const char* const* const* states = voiceDb->phone_states; *states; ++states) {
-        if (std::strcmp((*states)[0], "s") == 0) {
-            for (const char* const* state = *states + 1; *state; ++state)
-                lastState = *state;
+        for (const Retiming& retiming : teacherTimings) {
+            if (std::strcmp((*states)[0], retiming.phone) != 0)
+                continue;
+            const char* const* state = *states + 1;
+            while (!retiming.first && state[1])
+                ++state;
+            shares.emplace_back(*state, retiming.share);
         }
     }
-    // The voice's own tables stay as they are: the lengths live in a copy of them.
+    // The voice's own tables stay as they are: the lengths live in a copy of them, of which only the first
+    // model's are read.
     static std::vector<dur_stat> lengths;
     static std::vector<const dur_stat*> pointers;
     static const dur_stat** models[] = {nullptr};
     static cst_cg_db db = *voiceDb;
     for (const dur_stat* const* length = voiceDb->dur_stats[0]; *length; ++length) {
         lengths.push_back(**length);
-        if (lastState && std::strcmp((*length)->phone, lastState) == 0) {
-            lengths.back().mean *= share;
-            lengths.back().stddev *= share;
+        for (const auto& [state, share] : shares) {
+            if (std::strcmp((*length)->phone, state) == 0) {
+                lengths.back().mean *= share;
+                lengths.back().stddev *= share;
+            }
         }
     }
     for (dur_stat& length : lengths)
         pointers.push_back(&length);
     pointers.push_back(nullptr);
     models[0] = pointers.data();
-    // Only the first model's lengths are read.
     db.dur_stats = models;
     feat_set(voice->features, "cg_db", cg_db_val(&db));
 }
@@ -90,15 +108,15 @@ int main(int argc, char** argv)
     constexpr int firstWord = 3;
     constexpr int argumentsPerWord = 3;
     if (argc <= firstWord || (argc - firstWord) % argumentsPerWord != 0) {
-        std::fputs("Usage: phonics-speak STRETCH HISS_END [WORD PUNCTUATION PHONES]...\n", stderr);
+        std::fputs("Usage: phonics-speak STRETCH voice|teacher [WORD PUNCTUATION PHONES]...\n", stderr);
         return EXIT_FAILURE;
     }
 
     flite_init();
     static cst_voice* const voice = register_cmu_us_rms(nullptr);
     feat_set_float(voice->features, "duration_stretch", std::strtof(argv[1], nullptr));
-    if (const float hissEnd = std::strtof(argv[2], nullptr); hissEnd != 1)
-        shortenHissEnd(voice, hissEnd);
+    if (std::strcmp(argv[2], "teacher") == 0)
+        retimeAsATeacher(voice);
 
     cst_utterance* utterance = utt_init(new_utterance(), voice);
     cst_relation* tokens = utt_relation_create(utterance, "Token");
