@@ -14,7 +14,7 @@ struct Speech {
     /// How long the parts of each sound are.
     enum class Timing {
         Voice,   ///< As the voice has them.
-        Teacher, ///< As a teacher says a word for a child to copy: "s" runs on into the vowel, "t" stops.
+        Teacher, ///< As a teacher says words: "s" runs on into the vowel, "t" holds its closure.
     };
 
     /// Says the words, taking `stretch` times as long as the voice would by itself.
