@@ -4,6 +4,7 @@
 #include "lessons/tools/Program.h"
 #include "lessons/voice/Phonemes.h"
 #include "lessons/voice/PureSound.h"
+#include "lessons/voice/Reshape.h"
 
 #include <QHash>
 #include <QTemporaryDir>
@@ -107,6 +108,35 @@ Audio clearerVowels(const Speech& speech)
         audio.mix(after.level(before.loudness()).fade(fadeSeconds, fadeSeconds), span.start);
     }
     return audio;
+}
+
+Speech quickerOnsets(const Speech& speech)
+{
+    // By itself the voice draws a word's first "r" out to a fifth of a second, as long as a vowel, and a
+    // child hears it as a vowel of its own with a "b" before it: "burn" for "run", "bread" for "red" and
+    // "crayon" for "rob". Said in half the time, as a speaker begins these words, it starts the word.
+    static const QHash<QString, double> onsetShares{{"r", 0.5}};
+    QList<Move> moves;
+    Speech quicker{{}, speech.phones};
+    double saved = 0;
+    double end = 0;
+    for (qsizetype index = 0; index < speech.phones.size(); ++index) {
+        const Speech::Phone& phone = speech.phones[index];
+        const bool first = index == 0 || speech.phones[index - 1].word != phone.word;
+        const double seconds = phone.span.length() * (first ? onsetShares.value(phone.name, 1) : 1);
+        if (phone.span.start > end)
+            moves.append({{end, phone.span.start}, phone.span.start - end});
+        moves.append({phone.span, seconds});
+        quicker.phones[index].span = {phone.span.start - saved, phone.span.start - saved + seconds};
+        saved += phone.span.length() - seconds;
+        end = phone.span.end;
+    }
+    if (saved == 0)
+        return speech;
+    if (speech.audio.seconds() > end)
+        moves.append({{end, speech.audio.seconds()}, speech.audio.seconds() - end});
+    quicker.audio = reshape(speech.audio, moves, {});
+    return quicker;
 }
 
 Audio clearer(const Speech& speech)

@@ -8,3 +8,6 @@ Audio clearer(const Speech& speech);
 
 /// The speech with its short vowels opened or closed as far as a teacher's, where the voice blurs them.
 Audio clearerVowels(const Speech& speech);
+
+/// The speech with the sounds that the voice draws out at the start of a word said as briefly as a speaker's.
+Speech quickerOnsets(const Speech& speech);
