@@ -63,6 +63,21 @@ void clarifyHisses(Audio& audio, const Speech& speech)
     }
 }
 
+/// Said at once, a vowel that begins the speech sets in 50 dB within a hundredth of a second, and a child
+/// hears a "b" before it: "bad" for "add", "bit" for "it" and "bus" for "us". It swells in, as a speaker's
+/// voice sets in.
+void softenOnset(Audio& audio, const Speech& speech)
+{
+    constexpr double swellSeconds = 0.05;
+    const Speech::Phone& first = speech.phones.first();
+    if (!Phonemes::isVowel(first.name))
+        return;
+    const Span swell{first.span.start, first.span.start + swellSeconds};
+    Audio vowel = audio.cut(swell);
+    audio.mix(audio.cut({0, swell.end}), 0, -1);
+    audio.mix(vowel.fade(swellSeconds, 0), swell.start);
+}
+
 } // namespace
 
 Audio clearerVowels(const Speech& speech)
@@ -144,5 +159,6 @@ Audio clearer(const Speech& speech)
     Audio audio = clearerVowels(speech);
     clarifyHisses(audio, speech);
     addBuzzes(audio, speech);
+    softenOnset(audio, speech);
     return audio;
 }
