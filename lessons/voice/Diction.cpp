@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 namespace {
 
 // The mouth is modelled from the sound, its resonances are moved, and the voice goes through the new mouth.
@@ -60,6 +62,21 @@ void clarifyHisses(Audio& audio, const Speech& speech)
         // The two cross where they are faded, so that nothing clicks.
         audio.mix(speech.audio.cut(phone.span).fade(fadeSeconds, fadeSeconds), phone.span.start, -1);
         audio.mix(clearer[hiss].cut(phone.span).fade(fadeSeconds, fadeSeconds), phone.span.start);
+    }
+}
+
+/// The voice says an "m" or "n" that begins a word nearly as loud as the vowel after it, and a child hears
+/// "mitt" for "knit" and "mince" for "miss". A speaker's murmur is softer than the vowel: 3 dB quieter.
+void softenMurmurs(Audio& audio, const Speech& speech)
+{
+    static const QStringList murmurs{"m", "n"};
+    const double lowering = std::pow(10, -3 / 20.) - 1;
+    constexpr double fadeSeconds = 0.03;
+    for (qsizetype index = 0; index < speech.phones.size(); ++index) {
+        const Speech::Phone& phone = speech.phones[index];
+        const bool first = index == 0 || speech.phones[index - 1].word != phone.word;
+        if (first && murmurs.contains(phone.name))
+            audio.mix(audio.cut(phone.span).fade(fadeSeconds, fadeSeconds), phone.span.start, lowering);
     }
 }
 
@@ -157,6 +174,7 @@ Speech quickerOnsets(const Speech& speech)
 Audio clearer(const Speech& speech)
 {
     Audio audio = clearerVowels(speech);
+    softenMurmurs(audio, speech);
     clarifyHisses(audio, speech);
     addBuzzes(audio, speech);
     softenOnset(audio, speech);
