@@ -80,9 +80,9 @@ void softenMurmurs(Audio& audio, const Speech& speech)
     }
 }
 
-/// Said at once, a vowel that begins the speech sets in 50 dB within a hundredth of a second, and a child
-/// hears a "b" before it: "bad" for "add", "bit" for "it" and "bus" for "us". It swells in, as a speaker's
-/// voice sets in.
+/// Said at once, a vowel that begins the speech rises 30 dB within 5 ms from a breath of the voice's, and a
+/// child hears a consonant before it: "bad" for "add", "ditch" for "itch" and "boil" for "oil". Without the
+/// breath it swells in, as a speaker's voice sets in.
 void softenOnset(Audio& audio, const Speech& speech)
 {
     constexpr double swellSeconds = 0.05;
@@ -145,7 +145,7 @@ Audio clearerVowels(const Speech& speech)
 Speech quickerOnsets(const Speech& speech)
 {
     // By itself the voice draws a word's first "r" out to a fifth of a second, as long as a vowel, and a
-    // child hears it as a vowel of its own with a "b" before it: "burn" for "run", "bread" for "red" and
+    // child hears it as a vowel of its own with a stop before it: "burn" for "run", "robot" for "rock" and
     // "crayon" for "rob". Said in half the time, as a speaker begins these words, it starts the word.
     static const QHash<QString, double> onsetShares{{"r", 0.5}};
     QList<Move> moves;
