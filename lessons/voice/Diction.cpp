@@ -4,9 +4,12 @@
 #include "lessons/tools/Program.h"
 #include "lessons/voice/Phonemes.h"
 #include "lessons/voice/PureSound.h"
+#include "lessons/voice/Reshape.h"
 
 #include <QHash>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 namespace {
 
@@ -69,6 +72,36 @@ void clarifyNoises(Audio& audio, const Speech& speech)
     }
 }
 
+/// The voice says an "m" or "n" that begins a word nearly as loud as the vowel after it, and a child hears
+/// "mitt" for "knit" and "mince" for "miss". A speaker's murmur is softer than the vowel: 3 dB quieter.
+void softenMurmurs(Audio& audio, const Speech& speech)
+{
+    static const QStringList murmurs{"m", "n"};
+    const double lowering = std::pow(10, -3 / 20.) - 1;
+    constexpr double fadeSeconds = 0.03;
+    for (qsizetype index = 0; index < speech.phones.size(); ++index) {
+        const Speech::Phone& phone = speech.phones[index];
+        const bool first = index == 0 || speech.phones[index - 1].word != phone.word;
+        if (first && murmurs.contains(phone.name))
+            audio.mix(audio.cut(phone.span).fade(fadeSeconds, fadeSeconds), phone.span.start, lowering);
+    }
+}
+
+/// Said at once, a vowel that begins the speech rises 30 dB within 5 ms from a breath of the voice's, and a
+/// child hears a consonant before it: "bad" for "add", "ditch" for "itch" and "boil" for "oil". Without the
+/// breath it swells in, as a speaker's voice sets in.
+void softenOnset(Audio& audio, const Speech& speech)
+{
+    constexpr double swellSeconds = 0.05;
+    const Speech::Phone& first = speech.phones.first();
+    if (!Phonemes::isVowel(first.name))
+        return;
+    const Span swell{first.span.start, first.span.start + swellSeconds};
+    Audio vowel = audio.cut(swell);
+    audio.mix(audio.cut({0, swell.end}), 0, -1);
+    audio.mix(vowel.fade(swellSeconds, 0), swell.start);
+}
+
 } // namespace
 
 Audio clearerVowels(const Speech& speech)
@@ -116,10 +149,41 @@ Audio clearerVowels(const Speech& speech)
     return audio;
 }
 
+Speech quickerOnsets(const Speech& speech)
+{
+    // By itself the voice draws a word's first "r" out to a fifth of a second, as long as a vowel, and a
+    // child hears it as a vowel of its own with a stop before it: "burn" for "run", "robot" for "rock" and
+    // "crayon" for "rob". Said in half the time, as a speaker begins these words, it starts the word.
+    static const QHash<QString, double> onsetShares{{"r", 0.5}};
+    QList<Move> moves;
+    Speech quicker{{}, speech.phones};
+    double saved = 0;
+    double end = 0;
+    for (qsizetype index = 0; index < speech.phones.size(); ++index) {
+        const Speech::Phone& phone = speech.phones[index];
+        const bool first = index == 0 || speech.phones[index - 1].word != phone.word;
+        const double seconds = phone.span.length() * (first ? onsetShares.value(phone.name, 1) : 1);
+        if (phone.span.start > end)
+            moves.append({{end, phone.span.start}, phone.span.start - end});
+        moves.append({phone.span, seconds});
+        quicker.phones[index].span = {phone.span.start - saved, phone.span.start - saved + seconds};
+        saved += phone.span.length() - seconds;
+        end = phone.span.end;
+    }
+    if (saved == 0)
+        return speech;
+    if (speech.audio.seconds() > end)
+        moves.append({{end, speech.audio.seconds()}, speech.audio.seconds() - end});
+    quicker.audio = reshape(speech.audio, moves, {});
+    return quicker;
+}
+
 Audio clearer(const Speech& speech)
 {
     Audio audio = clearerVowels(speech);
+    softenMurmurs(audio, speech);
     clarifyNoises(audio, speech);
     addBuzzes(audio, speech);
+    softenOnset(audio, speech);
     return audio;
 }

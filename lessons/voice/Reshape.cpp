@@ -12,13 +12,9 @@ constexpr auto script = R"(random_initializeWithSeedUnsafelyButPredictably (1)
 raw = Read Sound from raw 16-bit Little Endian file: "speech.raw"
 Override sampling frequency: %1
 manipulation = To Manipulation: 0.01, 60, 250
-pitch = Create PitchTier: "pitch", 0, %2
-%3
-duration = Create DurationTier: "duration", 0, %2
+%3duration = Create DurationTier: "duration", 0, %2
 %4
-selectObject: manipulation, pitch
-Replace pitch tier
-selectObject: manipulation, duration
+%5selectObject: manipulation, duration
 Replace duration tier
 selectObject: manipulation
 Get resynthesis (overlap-add)
@@ -44,17 +40,24 @@ Audio reshape(const Audio& speech, const QList<Move>& moves, const QList<PitchPo
         seconds += move.seconds;
     }
     durationPoints += point(moves.last().from.end, 1);
-    QString pitchPoints;
-    for (const PitchPoint& pitch : pitches)
-        pitchPoints += point(pitch.time, pitch.hertz);
 
     // Silence after the speech gives the result room, however much it is stretched.
     const Audio padded = Audio(speech).mix({}, speech.seconds() + seconds / 2);
+    // Without pitches, the speech keeps the tune that the voice gave it.
+    QString pitchTier;
+    QString pitchChoice;
+    if (!pitches.isEmpty()) {
+        pitchTier = QString("pitch = Create PitchTier: \"pitch\", 0, %1\n").arg(padded.seconds());
+        for (const PitchPoint& pitch : pitches)
+            pitchTier += point(pitch.time, pitch.hertz);
+        pitchTier += '\n';
+        pitchChoice = "selectObject: manipulation, pitch\nReplace pitch tier\n";
+    }
     const QTemporaryDir folder;
     Files::writeScratch(folder.filePath("speech.raw"), padded.toPcm());
-    Files::writeScratch(
-        folder.filePath("reshape.praat"),
-        QString(script).arg(Audio::rate).arg(padded.seconds()).arg(pitchPoints, durationPoints).toUtf8());
+    const QString program =
+        QString(script).arg(Audio::rate).arg(padded.seconds()).arg(pitchTier, durationPoints, pitchChoice);
+    Files::writeScratch(folder.filePath("reshape.praat"), program.toUtf8());
     Program::run("praat_nogui",
                  {"--no-pref-files", "--no-plugins", "--run", folder.filePath("reshape.praat")});
     return Audio::fromPcm(Files::read(folder.filePath("song.raw"))).cut({lead, lead + seconds});

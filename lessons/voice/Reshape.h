@@ -15,5 +15,5 @@ struct PitchPoint {
 };
 
 /// Gives speech other lengths and pitches, and keeps its sounds. The moves follow one another without gaps,
-/// and the result holds just them.
+/// and the result holds just them. Without pitches, it keeps the voice's own.
 Audio reshape(const Audio& speech, const QList<Move>& moves, const QList<PitchPoint>& pitches);

@@ -1,6 +1,7 @@
 #include "lessons/tools/Failure.h"
 #include "lessons/tools/Files.h"
 #include "lessons/tools/Program.h"
+#include "lessons/voice/Diction.h"
 #include "lessons/voice/Instruments.h"
 #include "lessons/voice/Studio.h"
 
@@ -87,6 +88,27 @@ private slots:
         const double shush = track.words[4].start;
         QVERIFY(share(audio.cut({shush + 0.02, shush + 0.1}), "2000") > 0.8);
         QVERIFY(share(audio.cut(track.words[3]), "2000") < 0.4);
+    }
+
+    void aWordBeginsWithABriefR()
+    {
+        const Speech said = Speech::say({{"red"}, {"hen"}, {"runs"}}, 1);
+        const Speech quicker = quickerOnsets(said);
+        const auto seconds = [](const Speech& speech, qsizetype phone) {
+            return speech.phones[phone].span.length();
+        };
+        QCOMPARE(quicker.phones.size(), said.phones.size());
+        for (const qsizetype r : {0, 6})
+            QVERIFY(std::abs(seconds(quicker, r) - seconds(said, r) / 2) < 0.001);
+        QVERIFY(std::abs(seconds(quicker, 3) - seconds(said, 3)) < 0.001);
+        // The sound is shorter by as much as the times say.
+        const double saved = said.phones.last().span.end - quicker.phones.last().span.end;
+        QVERIFY(std::abs(said.audio.seconds() - quicker.audio.seconds() - saved) < 0.01);
+
+        // A sentence's times follow: "Sam" hisses from its start.
+        const Track track = m_studio.track({Take::Kind::Sentence, wordsOf("Run, run, Sam!")});
+        const double sam = track.words[2].start;
+        QVERIFY(share(heard(track).cut({sam + 0.02, sam + 0.1}), "2000") > 0.8);
     }
 
     void eachSyllableIsSungOnItsNote()
