@@ -195,10 +195,12 @@ private slots:
         QVERIFY(loudest - quietest <= 2);
         const double weakestVowel = std::ranges::min(cvcByVowel.values(), {}, &Score::percent).percent();
 
-        // No worse than the voice is now, and the floors that it still has to reach.
-        QVERIFY(words.percent() >= 81 && cvc.percent() >= 69 && weakestVowel >= 62);
+        // The floor that a child needs of all the words; of the CVC words, no worse than the voice is now,
+        // and the floors that it still has to reach.
+        QVERIFY(words.percent() >= 85);
+        QVERIFY(cvc.percent() >= 79 && weakestVowel >= 72);
         QEXPECT_FAIL("", "Not even the clearest voice at hand reaches these yet", Continue);
-        QVERIFY(words.percent() >= 85 && cvc.percent() >= 85 && weakestVowel >= 75);
+        QVERIFY(cvc.percent() >= 85 && weakestVowel >= 75);
     }
 
     void thePureSoundsAreHeardAsThemselves()
