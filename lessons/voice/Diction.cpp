@@ -8,6 +8,9 @@
 #include <QHash>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // The mouth is modelled from the sound, its resonances are moved, and the voice goes through the new mouth.
@@ -62,6 +65,38 @@ void clarifyHisses(Audio& audio, const Speech& speech)
     }
 }
 
+/// The voice smooths away the release of its stops and the noise of its hisses: a child hears "kid" for
+/// "pit", "bib" for "big" and "stick" for "sick". A voice cut from recordings says the same phones at the
+/// same times, and its own take their place where they are clearer: "t", "g" and "b" where no vowel follows,
+/// with the way into them, and "s" before a vowel. Its other sounds were heard less well than the voice's.
+Audio withRecordedConsonants(const Speech& speech, const Speech& recorded)
+{
+    static const QStringList beforeAVowel{"s"};
+    static const QStringList otherwise{"t", "g", "b"};
+    constexpr double fadeSeconds = 0.01;
+    const auto sameTime = [](const Speech::Phone& phone, const Speech::Phone& twin) {
+        constexpr double nearEnough = 0.001;
+        return phone.name == twin.name && std::abs(phone.span.end - twin.span.end) < nearEnough;
+    };
+    if (!std::ranges::equal(speech.phones, recorded.phones, sameTime) || recorded.audio.loudness() <= 0)
+        return speech.audio;
+
+    // The recorded consonants keep their own balance with the vowels, which are as loud as the voice's.
+    const double gain = speech.audio.loudness() / recorded.audio.loudness();
+    Audio audio = speech.audio;
+    for (qsizetype index = 0; index < speech.phones.size(); ++index) {
+        const Speech::Phone& phone = speech.phones[index];
+        const bool vowelNext =
+            index + 1 < speech.phones.size() && Phonemes::isVowel(speech.phones[index + 1].name);
+        if (!(vowelNext ? beforeAVowel : otherwise).contains(phone.name))
+            continue;
+        // The two cross where they are faded, so that nothing clicks.
+        audio.mix(speech.audio.cut(phone.span).fade(fadeSeconds, fadeSeconds), phone.span.start, -1);
+        audio.mix(recorded.audio.cut(phone.span).fade(fadeSeconds, fadeSeconds), phone.span.start, gain);
+    }
+    return audio;
+}
+
 } // namespace
 
 Audio clearerVowels(const Speech& speech)
@@ -109,10 +144,12 @@ Audio clearerVowels(const Speech& speech)
     return audio;
 }
 
-Audio clearer(const Speech& speech)
+Audio clearer(const Speech& speech, const Speech& recorded)
 {
-    Audio audio = clearerVowels(speech);
-    clarifyHisses(audio, speech);
-    addBuzzes(audio, speech);
+    Speech mixed = speech;
+    mixed.audio = withRecordedConsonants(speech, recorded);
+    Audio audio = clearerVowels(mixed);
+    clarifyHisses(audio, mixed);
+    addBuzzes(audio, mixed);
     return audio;
 }

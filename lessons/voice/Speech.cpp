@@ -42,9 +42,11 @@ QStringList voiceArguments(const SpokenWord& word)
 
 } // namespace
 
-Speech Speech::say(const QList<SpokenWord>& words, double stretch)
+Speech Speech::say(const QList<SpokenWord>& words, double stretch, Voice voice)
 {
     QStringList arguments{QString::number(stretch * brightening)};
+    if (voice == Voice::Recorded)
+        arguments.prepend("--recorded");
     for (const SpokenWord& word : words)
         arguments += voiceArguments(word);
     const QByteArray output =

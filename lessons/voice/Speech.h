@@ -11,8 +11,12 @@ struct Speech {
         qsizetype word; ///< The index of the word that it belongs to.
     };
 
+    /// The statistical voice that says all speech, or one cut from recordings, which says the same phones at
+    /// the same times where it can.
+    enum class Voice { Modelled, Recorded };
+
     /// Says the words, taking `stretch` times as long as the voice would by itself.
-    static Speech say(const QList<SpokenWord>& words, double stretch);
+    static Speech say(const QList<SpokenWord>& words, double stretch, Voice voice = Voice::Modelled);
 
     Audio audio;
     QList<Phone> phones; ///< Without the pauses.

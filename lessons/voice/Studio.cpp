@@ -40,7 +40,7 @@ int revisionOf(Take::Kind kind)
     // NOLINTNEXTLINE(bugprone-branch-clone)
     case Take::Kind::Word:
     case Take::Kind::Sentence:
-        return 5;
+        return 117;
     case Take::Kind::PureSound:
         return 10;
     case Take::Kind::Effect:
@@ -92,7 +92,8 @@ Track say(const QList<SpokenWord>& words)
         spans.last().end = phone.span.end;
     }
     spans.resize(words.size(), {spans.last().end, spans.last().end});
-    return finish(clearer(speech), spans, &Audio::levelActive, speechLoudness);
+    const Speech recorded = Speech::say(words, teachingPace, Speech::Voice::Recorded);
+    return finish(clearer(speech, recorded), spans, &Audio::levelActive, speechLoudness);
 }
 
 Track make(const Take& take)

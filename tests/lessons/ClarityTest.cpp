@@ -179,7 +179,7 @@ private slots:
         const double weakestVowel = std::ranges::min(cvcByVowel.values(), {}, &Score::percent).percent();
 
         // No worse than the voice is now, and the floors that it still has to reach.
-        QVERIFY(words.percent() >= 81 && cvc.percent() >= 69 && weakestVowel >= 62);
+        QVERIFY(words.percent() >= 82 && cvc.percent() >= 73 && weakestVowel >= 65);
         QEXPECT_FAIL("", "Not even the clearest voice at hand reaches these yet", Continue);
         QVERIFY(words.percent() >= 85 && cvc.percent() >= 85 && weakestVowel >= 75);
     }

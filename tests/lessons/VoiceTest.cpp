@@ -2,6 +2,7 @@
 #include "lessons/tools/Files.h"
 #include "lessons/tools/Program.h"
 #include "lessons/voice/Instruments.h"
+#include "lessons/voice/Speech.h"
 #include "lessons/voice/Studio.h"
 
 #include <QDirIterator>
@@ -87,6 +88,22 @@ private slots:
         const double shush = track.words[4].start;
         QVERIFY(share(audio.cut({shush + 0.02, shush + 0.1}), "2000") > 0.8);
         QVERIFY(share(audio.cut(track.words[3]), "2000") < 0.4);
+    }
+
+    void theRecordedVoiceSaysTheSamePhonesAtTheSameTimes()
+    {
+        // Its consonants stand in for the voice's own, so they must fall where the voice's were.
+        for (const char* text : {"sit", "Tom sat on a big rug."}) {
+            const Speech voice = Speech::say(wordsOf(text), 1);
+            const Speech recorded = Speech::say(wordsOf(text), 1, Speech::Voice::Recorded);
+            QCOMPARE(recorded.phones.size(), voice.phones.size());
+            for (qsizetype index = 0; index < voice.phones.size(); ++index) {
+                QCOMPARE(recorded.phones[index].name, voice.phones[index].name);
+                QCOMPARE(recorded.phones[index].word, voice.phones[index].word);
+                QVERIFY(std::abs(recorded.phones[index].span.end - voice.phones[index].span.end) < 0.001);
+            }
+            QVERIFY(recorded.audio.seconds() >= voice.phones.last().span.end);
+        }
     }
 
     void eachSyllableIsSungOnItsNote()
