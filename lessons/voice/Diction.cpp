@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -145,6 +146,38 @@ Audio clearerVowels(const Speech& speech)
         Audio after = moved.cut(span);
         audio.mix(Audio(before).fade(fadeSeconds, fadeSeconds), span.start, -1);
         audio.mix(after.level(before.loudness()).fade(fadeSeconds, fadeSeconds), span.start);
+    }
+    return audio;
+}
+
+Audio withRecordedConsonants(const Speech& speech, const Speech& recorded)
+{
+    // The voice smooths away the release of its stops and the noise of its hisses: a child hears "bib" for
+    // "big", "shed" for "jig" and "stick" for "sick". The recorded voice's own take their place where they
+    // are clearer: "g" and "b" where no vowel follows, with the way into them, and "s" before a vowel. Its
+    // other sounds, its "t" too beside the brighter one of the words, were heard less well than the voice's.
+    static const QStringList beforeAVowel{"s"};
+    static const QStringList otherwise{"g", "b"};
+    constexpr double fadeSeconds = 0.01;
+    const auto sameTime = [](const Speech::Phone& phone, const Speech::Phone& twin) {
+        constexpr double nearEnough = 0.001;
+        return phone.name == twin.name && std::abs(phone.span.end - twin.span.end) < nearEnough;
+    };
+    if (!std::ranges::equal(speech.phones, recorded.phones, sameTime) || recorded.audio.loudness() <= 0)
+        return speech.audio;
+
+    // The recorded consonants keep their own balance with the vowels, which are as loud as the voice's.
+    const double gain = speech.audio.loudness() / recorded.audio.loudness();
+    Audio audio = speech.audio;
+    for (qsizetype index = 0; index < speech.phones.size(); ++index) {
+        const Speech::Phone& phone = speech.phones[index];
+        const bool vowelNext =
+            index + 1 < speech.phones.size() && Phonemes::isVowel(speech.phones[index + 1].name);
+        if (!(vowelNext ? beforeAVowel : otherwise).contains(phone.name))
+            continue;
+        // The two cross where they are faded, so that nothing clicks.
+        audio.mix(speech.audio.cut(phone.span).fade(fadeSeconds, fadeSeconds), phone.span.start, -1);
+        audio.mix(recorded.audio.cut(phone.span).fade(fadeSeconds, fadeSeconds), phone.span.start, gain);
     }
     return audio;
 }

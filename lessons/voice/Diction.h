@@ -12,3 +12,7 @@ Audio clearerVowels(const Speech& speech);
 
 /// The speech with the sounds that the voice draws out at the start of a word said as briefly as a speaker's.
 Speech quickerOnsets(const Speech& speech);
+
+/// The speech with some of its consonants taken from the same words said by the voice cut from recordings,
+/// at the same times; as it was, should the two voices say other phones.
+Audio withRecordedConsonants(const Speech& speech, const Speech& recorded);

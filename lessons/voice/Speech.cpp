@@ -42,10 +42,12 @@ QStringList voiceArguments(const SpokenWord& word)
 
 } // namespace
 
-Speech Speech::say(const QList<SpokenWord>& words, double stretch, Timing timing)
+Speech Speech::say(const QList<SpokenWord>& words, double stretch, Timing timing, Voice voice)
 {
     QStringList arguments{QString::number(stretch * brightening),
-                          timing == Timing::Teacher ? "teacher" : "voice"};
+                          timing == Timing::Teacher ? "teacher" : "own"};
+    if (voice == Voice::Recorded)
+        arguments.prepend("--recorded");
     for (const SpokenWord& word : words)
         arguments += voiceArguments(word);
     const QByteArray output =

@@ -13,12 +13,17 @@ struct Speech {
 
     /// How long the parts of each sound are.
     enum class Timing {
-        Voice,   ///< As the voice has them.
+        Own,     ///< As the voice has them.
         Teacher, ///< As a teacher says words: "s" runs on into the vowel, "t" holds its closure.
     };
 
+    /// The statistical voice that says all speech, or one cut from recordings, which says the same phones at
+    /// the same times where it can.
+    enum class Voice { Modelled, Recorded };
+
     /// Says the words, taking `stretch` times as long as the voice would by itself.
-    static Speech say(const QList<SpokenWord>& words, double stretch, Timing timing = Timing::Voice);
+    static Speech say(const QList<SpokenWord>& words, double stretch, Timing timing = Timing::Own,
+                      Voice voice = Voice::Modelled);
 
     Audio audio;
     QList<Phone> phones; ///< Without the pauses.

@@ -40,7 +40,7 @@ int revisionOf(Take::Kind kind)
     // NOLINTNEXTLINE(bugprone-branch-clone)
     case Take::Kind::Word:
     case Take::Kind::Sentence:
-        return 6;
+        return 7;
     case Take::Kind::PureSound:
         return 10;
     case Take::Kind::Effect:
@@ -84,7 +84,10 @@ Track finish(const Audio& audio, QList<Span> words, Leveller leveller, double lo
 
 Track say(const QList<SpokenWord>& words)
 {
-    const Speech speech = quickerOnsets(Speech::say(words, teachingPace, Speech::Timing::Teacher));
+    Speech said = Speech::say(words, teachingPace, Speech::Timing::Teacher);
+    said.audio = withRecordedConsonants(
+        said, Speech::say(words, teachingPace, Speech::Timing::Teacher, Speech::Voice::Recorded));
+    const Speech speech = quickerOnsets(said);
     QList<Span> spans;
     for (const Speech::Phone& phone : speech.phones) {
         // A dash or the like has no phones, and takes no time.

@@ -1,8 +1,9 @@
-// phonics-speak STRETCH TIMING [WORD PUNCTUATION PHONES]...
+// phonics-speak [--recorded] STRETCH TIMING [WORD PUNCTUATION PHONES]...
 //
-// Says the words, with the voice's own TIMING ("voice") or a teacher's ("teacher"), and prints a line "phone
+// Says the words, with the voice's own TIMING ("own") or a teacher's ("teacher"), and prints a line "phone
 // end word" for each phone (its end in seconds, and the index of its word or -1 for a pause), an empty line,
-// and the sound as 16-bit samples at 16 kHz. Empty PHONES leave the pronunciation to the voice.
+// and the sound as 16-bit samples at 16 kHz. Empty PHONES leave the pronunciation to the voice. With
+// --recorded the sound is that of a voice cut from recordings, which says the same phones at the same times.
 //
 // It is a program of its own because the voice takes its noise from rand(): only a fresh process says the
 // same words with the same samples.
@@ -20,8 +21,11 @@ extern "C" {
 #include <vector>
 
 extern "C" cst_voice* register_cmu_us_rms(const char* folder);
+extern "C" cst_voice* register_cmu_us_kal16(const char* folder);
 
 namespace {
+
+constexpr int argumentsPerWord = 3;
 
 void addToken(cst_relation* tokens, int index, const char* word, const char* punctuation, const char* phones)
 {
@@ -101,29 +105,87 @@ void printPhones(const cst_utterance* utterance)
     std::printf("\n");
 }
 
+/// An utterance of the voice that holds the words, yet to be said.
+cst_utterance* sayWith(cst_voice* voice, char** words, int count)
+{
+    cst_utterance* utterance = utt_init(new_utterance(), voice);
+    cst_relation* tokens = utt_relation_create(utterance, "Token");
+    for (int index = 0, at = 0; at < count; ++index, at += argumentsPerWord)
+        addToken(tokens, index, words[at], words[at + 1], words[at + 2]);
+    return utterance;
+}
+
+/// Whether the two say the same phones, pauses included.
+bool samePhones(const cst_utterance* one, const cst_utterance* other)
+{
+    const cst_item* phone = relation_head(utt_relation(one, "Segment"));
+    const cst_item* twin = relation_head(utt_relation(other, "Segment"));
+    for (; phone && twin; phone = item_next(phone), twin = item_next(twin)) {
+        if (std::strcmp(item_name(phone), item_name(twin)) != 0)
+            return false;
+    }
+    return !phone && !twin;
+}
+
+/// Says the words at the times of the timed utterance's phones, or null if it cannot.
+cst_utterance* sayAtTheTimesOf(const cst_utterance* timed, cst_voice* voice, char** words, int count)
+{
+    // How the voice says tokens, with the times of its phones taken from the other before its pitch is set.
+    static const cst_synth_module untilTheTimes[] = {{"textanalysis_func", default_textanalysis},
+                                                     {"pos_tagger_func", default_pos_tagger},
+                                                     {"phrasing_func", default_phrasing},
+                                                     {"lexical_insertion_func", default_lexical_insertion},
+                                                     {"pause_insertion_func", default_pause_insertion},
+                                                     {"intonation_func", cart_intonation},
+                                                     {"postlex_func", nullptr},
+                                                     {"duration_model_func", cart_duration},
+                                                     {nullptr, nullptr}};
+    static const cst_synth_module fromTheTimes[] = {{"f0_model_func", nullptr},
+                                                    {"wave_synth_func", nullptr},
+                                                    {"post_synth_hook_func", nullptr},
+                                                    {nullptr, nullptr}};
+    cst_utterance* utterance = sayWith(voice, words, count);
+    if (!apply_synth_method(utterance, untilTheTimes))
+        return nullptr;
+    // Should it choose other phones, it keeps its own times, and the caller sees that they differ.
+    if (samePhones(timed, utterance)) {
+        const cst_item* model = relation_head(utt_relation(timed, "Segment"));
+        for (cst_item* phone = relation_head(utt_relation(utterance, "Segment")); phone;
+             model = item_next(model), phone = item_next(phone))
+            item_set_float(phone, "end", item_feat_float(model, "end"));
+    }
+    return apply_synth_method(utterance, fromTheTimes);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    constexpr int firstWord = 3;
-    constexpr int argumentsPerWord = 3;
+    const bool recorded = argc > 1 && std::strcmp(argv[1], "--recorded") == 0;
+    const int firstWord = recorded ? 4 : 3;
     if (argc <= firstWord || (argc - firstWord) % argumentsPerWord != 0) {
-        std::fputs("Usage: phonics-speak STRETCH voice|teacher [WORD PUNCTUATION PHONES]...\n", stderr);
+        std::fputs("Usage: phonics-speak [--recorded] STRETCH own|teacher [WORD PUNCTUATION PHONES]...\n",
+                   stderr);
         return EXIT_FAILURE;
     }
 
     flite_init();
     static cst_voice* const voice = register_cmu_us_rms(nullptr);
-    feat_set_float(voice->features, "duration_stretch", std::strtof(argv[1], nullptr));
-    if (std::strcmp(argv[2], "teacher") == 0)
+    feat_set_float(voice->features, "duration_stretch", std::strtof(argv[firstWord - 2], nullptr));
+    if (std::strcmp(argv[firstWord - 1], "teacher") == 0)
         retimeAsATeacher(voice);
 
-    cst_utterance* utterance = utt_init(new_utterance(), voice);
-    cst_relation* tokens = utt_relation_create(utterance, "Token");
-    for (int index = 0, at = firstWord; at < argc; ++index, at += argumentsPerWord)
-        addToken(tokens, index, argv[at], argv[at + 1], argv[at + 2]);
+    cst_utterance* utterance = sayWith(voice, argv + firstWord, argc - firstWord);
     if (!utt_synth_tokens(utterance))
         return EXIT_FAILURE;
+    if (recorded) {
+        static cst_voice* const recordings = register_cmu_us_kal16(nullptr);
+        cst_utterance* timed = utterance;
+        utterance = sayAtTheTimesOf(timed, recordings, argv + firstWord, argc - firstWord);
+        delete_utterance(timed);
+        if (!utterance)
+            return EXIT_FAILURE;
+    }
 
     printPhones(utterance);
     const cst_wave* wave = utt_wave(utterance);

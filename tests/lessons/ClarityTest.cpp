@@ -195,12 +195,12 @@ private slots:
         QVERIFY(loudest - quietest <= 2);
         const double weakestVowel = std::ranges::min(cvcByVowel.values(), {}, &Score::percent).percent();
 
-        // The floor that a child needs of all the words; of the CVC words, no worse than the voice is now,
-        // and the floors that it still has to reach.
-        QVERIFY(words.percent() >= 85);
-        QVERIFY(cvc.percent() >= 79 && weakestVowel >= 72);
-        QEXPECT_FAIL("", "Not even the clearest voice at hand reaches these yet", Continue);
-        QVERIFY(cvc.percent() >= 85 && weakestVowel >= 75);
+        // The floors that a child needs of all the words and of each short vowel's; of the CVC words, no
+        // worse than the voice is now, and the floor that it still has to reach.
+        QVERIFY(words.percent() >= 85 && weakestVowel >= 75);
+        QVERIFY(cvc.percent() >= 81);
+        QEXPECT_FAIL("", "Not even the clearest voice at hand reaches this yet", Continue);
+        QVERIFY(cvc.percent() >= 85);
     }
 
     void thePureSoundsAreHeardAsThemselves()

@@ -3,6 +3,7 @@
 #include "lessons/tools/Program.h"
 #include "lessons/voice/Diction.h"
 #include "lessons/voice/Instruments.h"
+#include "lessons/voice/Speech.h"
 #include "lessons/voice/Studio.h"
 
 #include <QDirIterator>
@@ -109,6 +110,23 @@ private slots:
         const Track track = m_studio.track({Take::Kind::Sentence, wordsOf("Run, run, Sam!")});
         const double sam = track.words[2].start;
         QVERIFY(share(heard(track).cut({sam + 0.02, sam + 0.1}), "2000") > 0.8);
+    }
+
+    void theRecordedVoiceSaysTheSamePhonesAtTheSameTimes()
+    {
+        // Its consonants stand in for the voice's own, so they must fall where the voice's were.
+        for (const char* text : {"sit", "Tom sat on a big rug."}) {
+            const Speech voice = Speech::say(wordsOf(text), 1, Speech::Timing::Teacher);
+            const Speech recorded =
+                Speech::say(wordsOf(text), 1, Speech::Timing::Teacher, Speech::Voice::Recorded);
+            QCOMPARE(recorded.phones.size(), voice.phones.size());
+            for (qsizetype index = 0; index < voice.phones.size(); ++index) {
+                QCOMPARE(recorded.phones[index].name, voice.phones[index].name);
+                QCOMPARE(recorded.phones[index].word, voice.phones[index].word);
+                QVERIFY(std::abs(recorded.phones[index].span.end - voice.phones[index].span.end) < 0.001);
+            }
+            QVERIFY(recorded.audio.seconds() >= voice.phones.last().span.end);
+        }
     }
 
     void eachSyllableIsSungOnItsNote()
