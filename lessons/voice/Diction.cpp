@@ -182,24 +182,34 @@ Audio withRecordedConsonants(const Speech& speech, const Speech& recorded)
     return audio;
 }
 
-Speech quickerOnsets(const Speech& speech)
+Speech spokenLengths(const Speech& speech)
 {
     // By itself the voice draws a word's first "r" out to a fifth of a second, as long as a vowel, and a
     // child hears it as a vowel of its own with a stop before it: "burn" for "run", "robot" for "rock" and
     // "crayon" for "rob". Said in half the time, as a speaker begins these words, it starts the word.
     static const QHash<QString, double> onsetShares{{"r", 0.5}};
+    // A speaker clips a vowel before a voiceless sound that ends the word, and the voice draws it out as
+    // long as before a voiced one: a child hears "dad" for "dat", "pit" for "pick" and "kemp" for "pack".
+    static const QStringList voiceless{"p", "t", "k", "ch", "f", "th", "s", "sh"};
+    constexpr double clippedShare = 0.75;
+    const auto wordOf = [&](qsizetype index) {
+        return index >= 0 && index < speech.phones.size() ? speech.phones[index].word : -1;
+    };
     QList<Move> moves;
-    Speech quicker{{}, speech.phones};
+    Speech retimed{{}, speech.phones};
     double saved = 0;
     double end = 0;
     for (qsizetype index = 0; index < speech.phones.size(); ++index) {
         const Speech::Phone& phone = speech.phones[index];
-        const bool first = index == 0 || speech.phones[index - 1].word != phone.word;
-        const double seconds = phone.span.length() * (first ? onsetShares.value(phone.name, 1) : 1);
+        double share = wordOf(index - 1) != phone.word ? onsetShares.value(phone.name, 1) : 1;
+        if (Phonemes::isVowel(phone.name) && wordOf(index + 1) == phone.word
+            && wordOf(index + 2) != phone.word && voiceless.contains(speech.phones[index + 1].name))
+            share *= clippedShare;
+        const double seconds = phone.span.length() * share;
         if (phone.span.start > end)
             moves.append({{end, phone.span.start}, phone.span.start - end});
         moves.append({phone.span, seconds});
-        quicker.phones[index].span = {phone.span.start - saved, phone.span.start - saved + seconds};
+        retimed.phones[index].span = {phone.span.start - saved, phone.span.start - saved + seconds};
         saved += phone.span.length() - seconds;
         end = phone.span.end;
     }
@@ -207,8 +217,8 @@ Speech quickerOnsets(const Speech& speech)
         return speech;
     if (speech.audio.seconds() > end)
         moves.append({{end, speech.audio.seconds()}, speech.audio.seconds() - end});
-    quicker.audio = reshape(speech.audio, moves, {});
-    return quicker;
+    retimed.audio = reshape(speech.audio, moves, {});
+    return retimed;
 }
 
 Audio clearer(const Speech& speech)

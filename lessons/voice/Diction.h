@@ -10,8 +10,9 @@ Audio clearer(const Speech& speech);
 /// The speech with its short vowels opened or closed as far as a teacher's, where the voice blurs them.
 Audio clearerVowels(const Speech& speech);
 
-/// The speech with the sounds that the voice draws out at the start of a word said as briefly as a speaker's.
-Speech quickerOnsets(const Speech& speech);
+/// The speech with the lengths that a speaker gives its sounds where the voice draws them out: a word's first
+/// "r", and a vowel before a voiceless sound that ends the word.
+Speech spokenLengths(const Speech& speech);
 
 /// The speech with some of its consonants taken from the same words said by the voice cut from recordings,
 /// at the same times; as it was, should the two voices say other phones.

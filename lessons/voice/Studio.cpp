@@ -40,7 +40,7 @@ int revisionOf(Take::Kind kind)
     // NOLINTNEXTLINE(bugprone-branch-clone)
     case Take::Kind::Word:
     case Take::Kind::Sentence:
-        return 7;
+        return 9;
     case Take::Kind::PureSound:
         return 10;
     case Take::Kind::Effect:
@@ -87,7 +87,7 @@ Track say(const QList<SpokenWord>& words)
     Speech said = Speech::say(words, teachingPace, Speech::Timing::Teacher);
     said.audio = withRecordedConsonants(
         said, Speech::say(words, teachingPace, Speech::Timing::Teacher, Speech::Voice::Recorded));
-    const Speech speech = quickerOnsets(said);
+    const Speech speech = spokenLengths(said);
     QList<Span> spans;
     for (const Speech::Phone& phone : speech.phones) {
         // A dash or the like has no phones, and takes no time.

@@ -198,7 +198,7 @@ private slots:
         // The floors that a child needs of all the words and of each short vowel's; of the CVC words, no
         // worse than the voice is now, and the floor that it still has to reach.
         QVERIFY(words.percent() >= 85 && weakestVowel >= 75);
-        QVERIFY(cvc.percent() >= 81);
+        QVERIFY(cvc.percent() >= 83);
         QEXPECT_FAIL("", "Not even the clearest voice at hand reaches this yet", Continue);
         QVERIFY(cvc.percent() >= 85);
     }

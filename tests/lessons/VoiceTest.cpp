@@ -91,17 +91,17 @@ private slots:
         QVERIFY(share(audio.cut(track.words[3]), "2000") < 0.4);
     }
 
-    void aWordBeginsWithABriefR()
+    void aWordBeginsWithABriefRAndClipsAVowelBeforeAVoicelessEnd()
     {
-        const Speech said = Speech::say({{"red"}, {"hen"}, {"runs"}}, 1);
-        const Speech quicker = quickerOnsets(said);
+        const Speech said = Speech::say({{"red"}, {"hat"}, {"runs"}}, 1);
+        const Speech quicker = spokenLengths(said);
         const auto seconds = [](const Speech& speech, qsizetype phone) {
             return speech.phones[phone].span.length();
         };
         QCOMPARE(quicker.phones.size(), said.phones.size());
-        for (const qsizetype r : {0, 6})
-            QVERIFY(std::abs(seconds(quicker, r) - seconds(said, r) / 2) < 0.001);
-        QVERIFY(std::abs(seconds(quicker, 3) - seconds(said, 3)) < 0.001);
+        // "r" at the start of "red" and "runs" in half its time, the "a" of "hat" clipped, the rest kept.
+        for (const auto& [phone, share] : {std::pair{0, 0.5}, {1, 1.}, {3, 1.}, {4, 0.75}, {6, 0.5}, {7, 1.}})
+            QVERIFY(std::abs(seconds(quicker, phone) - seconds(said, phone) * share) < 0.001);
         // The sound is shorter by as much as the times say.
         const double saved = said.phones.last().span.end - quicker.phones.last().span.end;
         QVERIFY(std::abs(said.audio.seconds() - quicker.audio.seconds() - saved) < 0.01);
