@@ -73,6 +73,11 @@ void clarifyNoises(Audio& audio, const Speech& speech)
     }
 }
 
+bool startsAWord(const Speech& speech, qsizetype index)
+{
+    return index == 0 || speech.phones[index - 1].word != speech.phones[index].word;
+}
+
 /// The voice says an "m" or "n" that begins a word nearly as loud as the vowel after it, and a child hears
 /// "mitt" for "knit" and "mince" for "miss". A speaker's murmur is softer than the vowel: 3 dB quieter.
 void softenMurmurs(Audio& audio, const Speech& speech)
@@ -82,8 +87,7 @@ void softenMurmurs(Audio& audio, const Speech& speech)
     constexpr double fadeSeconds = 0.03;
     for (qsizetype index = 0; index < speech.phones.size(); ++index) {
         const Speech::Phone& phone = speech.phones[index];
-        const bool first = index == 0 || speech.phones[index - 1].word != phone.word;
-        if (first && murmurs.contains(phone.name))
+        if (startsAWord(speech, index) && murmurs.contains(phone.name))
             audio.mix(audio.cut(phone.span).fade(fadeSeconds, fadeSeconds), phone.span.start, lowering);
     }
 }
@@ -201,7 +205,7 @@ Speech spokenLengths(const Speech& speech)
     double end = 0;
     for (qsizetype index = 0; index < speech.phones.size(); ++index) {
         const Speech::Phone& phone = speech.phones[index];
-        double share = wordOf(index - 1) != phone.word ? onsetShares.value(phone.name, 1) : 1;
+        double share = startsAWord(speech, index) ? onsetShares.value(phone.name, 1) : 1;
         if (Phonemes::isVowel(phone.name) && wordOf(index + 1) == phone.word
             && wordOf(index + 2) != phone.word && voiceless.contains(speech.phones[index + 1].name))
             share *= clippedShare;
