@@ -48,8 +48,19 @@ void addBuzzes(Audio& audio, const Speech& speech)
     }
 }
 
+bool startsAWord(const Speech& speech, qsizetype index)
+{
+    return index == 0 || speech.phones[index - 1].word != speech.phones[index].word;
+}
+
+bool vowelFollows(const Speech& speech, qsizetype index)
+{
+    return index + 1 < speech.phones.size() && Phonemes::isVowel(speech.phones[index + 1].name);
+}
+
 /// Gives the noises of words the colours that a child tells apart: "s" and "sh" those of the pure sounds, so
-/// that "sat" is no longer heard as "shed", and "t" a burst as bright as a teacher's.
+/// that "sat" is no longer heard as "shed", "t" a burst as bright as a teacher's, and "p", "t" and "k" a
+/// release of breath alone where no vowel follows.
 void clarifyNoises(Audio& audio, const Speech& speech)
 {
     // The voice gives the burst of "t" its energy at 3 to 4 kHz, where "ch" has its own: a child hears
@@ -59,10 +70,17 @@ void clarifyNoises(Audio& audio, const Speech& speech)
                                                   {"sh", clearerHiss("sh")},
                                                   {"zh", clearerHiss("sh")},
                                                   {"t", "equalizer 3000 0.8q -14 equalizer 6500 1q +6"}};
+    // The voice hums on beneath their release where no vowel follows: a child hears "bad" for "bat", "sad"
+    // for "set" and "cub" for "cup".
+    static const QStringList voicelessStops{"p", "t", "k"};
+    constexpr auto withoutHum = "sinc 300";
     constexpr double fadeSeconds = 0.01;
     QHash<QString, Audio> clearer;
-    for (const Speech::Phone& phone : speech.phones) {
-        const QString shaping = shapings.value(phone.name);
+    for (qsizetype index = 0; index < speech.phones.size(); ++index) {
+        const Speech::Phone& phone = speech.phones[index];
+        QString shaping = shapings.value(phone.name);
+        if (voicelessStops.contains(phone.name) && !vowelFollows(speech, index))
+            shaping = (shaping + ' ' + withoutHum).trimmed();
         if (shaping.isEmpty())
             continue;
         if (!clearer.contains(shaping))
@@ -71,11 +89,6 @@ void clarifyNoises(Audio& audio, const Speech& speech)
         audio.mix(speech.audio.cut(phone.span).fade(fadeSeconds, fadeSeconds), phone.span.start, -1);
         audio.mix(clearer[shaping].cut(phone.span).fade(fadeSeconds, fadeSeconds), phone.span.start);
     }
-}
-
-bool startsAWord(const Speech& speech, qsizetype index)
-{
-    return index == 0 || speech.phones[index - 1].word != speech.phones[index].word;
 }
 
 /// The voice says an "m" or "n" that begins a word nearly as loud as the vowel after it, and a child hears
@@ -175,9 +188,7 @@ Audio withRecordedConsonants(const Speech& speech, const Speech& recorded)
     Audio audio = speech.audio;
     for (qsizetype index = 0; index < speech.phones.size(); ++index) {
         const Speech::Phone& phone = speech.phones[index];
-        const bool vowelNext =
-            index + 1 < speech.phones.size() && Phonemes::isVowel(speech.phones[index + 1].name);
-        if (!(vowelNext ? beforeAVowel : otherwise).contains(phone.name))
+        if (!(vowelFollows(speech, index) ? beforeAVowel : otherwise).contains(phone.name))
             continue;
         // The two cross where they are faded, so that nothing clicks.
         audio.mix(speech.audio.cut(phone.span).fade(fadeSeconds, fadeSeconds), phone.span.start, -1);

@@ -4,7 +4,7 @@
 
 /// The speech with its sounds as a child is to copy them: short vowels apart, a softer "m" and "n" at the
 /// start of a word, a hum beneath "z" and "v", "s" and "sh" in the colours of the pure sounds, a bright burst
-/// for "t", and a vowel at the start that swells in.
+/// for "t", no hum beneath a "p", "t" or "k" that no vowel follows, and a vowel at the start that swells in.
 Audio clearer(const Speech& speech);
 
 /// The speech with its short vowels opened or closed as far as a teacher's, where the voice blurs them.

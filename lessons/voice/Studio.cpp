@@ -40,7 +40,7 @@ int revisionOf(Take::Kind kind)
     // NOLINTNEXTLINE(bugprone-branch-clone)
     case Take::Kind::Word:
     case Take::Kind::Sentence:
-        return 9;
+        return 10;
     case Take::Kind::PureSound:
         return 10;
     case Take::Kind::Effect:

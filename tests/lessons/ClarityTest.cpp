@@ -116,7 +116,10 @@ struct Score {
             misses.append(QString("%1 as %2").arg(said, heard.isEmpty() ? "nothing" : heard));
     }
     double percent() const { return all == 0 ? 0 : 100. * double(right) / double(all); }
-    QString summary() const { return QString("%1% of %2").arg(percent(), 0, 'f', 0).arg(all); }
+    QString summary() const
+    {
+        return QString("%1% (%2 of %3)").arg(percent(), 0, 'f', 1).arg(right).arg(all);
+    }
 };
 
 /// Sounds that a child might mix up with one another; the recogniser chooses among a kind.
@@ -195,12 +198,8 @@ private slots:
         QVERIFY(loudest - quietest <= 2);
         const double weakestVowel = std::ranges::min(cvcByVowel.values(), {}, &Score::percent).percent();
 
-        // The floors that a child needs of all the words and of each short vowel's; of the CVC words, no
-        // worse than the voice is now, and the floor that it still has to reach.
-        QVERIFY(words.percent() >= 85 && weakestVowel >= 75);
-        QVERIFY(cvc.percent() >= 83);
-        QEXPECT_FAIL("", "Not even the clearest voice at hand reaches this yet", Continue);
-        QVERIFY(cvc.percent() >= 85);
+        // The floors that a child needs of all the words, of the CVC words and of each short vowel's.
+        QVERIFY(words.percent() >= 85 && cvc.percent() >= 85 && weakestVowel >= 75);
     }
 
     void thePureSoundsAreHeardAsThemselves()
@@ -264,6 +263,14 @@ private slots:
         QVERIFY(start("ship", "5000") < 0.35);
         // A "t" bursts brightly, not with the hush of "ch": "top", not "chop".
         QVERIFY(start("top", "5000") > 0.7);
+        // Where no vowel follows, "t" and "p" are let go with a breath, without the hum of "d" and "b": "bat"
+        // and "cup", not "bad" and "cub".
+        for (const char* text : {"bat", "cup"}) {
+            const Audio audio = word(m_course.words().at(text));
+            const double end = audio.audible().end;
+            const double hum = share(audio.cut({end - 0.07, end}), "-300");
+            QVERIFY2(hum < 0.14, qPrintable(QString("%1 hums at %2").arg(text).arg(hum)));
+        }
         // "s" runs on into the vowel, with no gap that a child would hear as a "t": "sit", not "stit".
         for (const char* text : {"sit", "sick", "sat"}) {
             const double gap = gapBeforeTheVowel(word(m_course.words().at(text)));
