@@ -107,7 +107,8 @@ void planSounds(Draft& draft, const Book& book, Deck&)
             words.removeIf([&](const Word* w) {
                 return !book.known.decodes(*w) || w->spellings.size() < 2 || w->spellings.size() > longest;
             });
-            std::ranges::stable_partition(words, [](const Word* word) { return !word->picture.isEmpty(); });
+            std::stable_partition(words.begin(), words.end(),
+                                  [](const Word* word) { return !word->picture.isEmpty(); });
             return words;
         };
         const Words words =

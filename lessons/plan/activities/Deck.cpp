@@ -21,7 +21,7 @@ bool isShort(const Word* word)
 /// Pictured words first, each group in the order given.
 Words picturedFirst(Words words)
 {
-    std::ranges::stable_partition(words, isPictured);
+    std::stable_partition(words.begin(), words.end(), isPictured);
     return words;
 }
 

@@ -135,7 +135,7 @@ void addPictureMatch(Draft& draft, const QList<Letter>& letters)
         };
         // Rather one whose every name is clear of the others' sounds, even by its letters.
         words.removeIf(others(Fairness::mayBeHeard));
-        std::ranges::stable_partition(words, std::not_fn(others(Fairness::mayHave)));
+        std::stable_partition(words.begin(), words.end(), std::not_fn(others(Fairness::mayHave)));
         if (words.isEmpty())
             draft.failForWantOf(
                 QString("words of %1 without the sounds of its neighbours").arg(letter.module->letter));
