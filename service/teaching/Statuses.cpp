@@ -25,11 +25,11 @@ Response uploadStatuses(const Call& call)
     Receipt receipt;
     call.database.write([&](Connection& db) {
         for (const auto& [username, light, status, classId] : rows) {
-            if (!isLightId(light))
-                throw malformed("id");
-            if (status != "Yes" && status != "No")
-                throw malformed("process");
-            // Marks made without a class come with the class id "NaN" and must not hold up the others.
+            // A device sends every mark that it holds in one upload, so a row that can never be stored (a
+            // malformed one, or one made without a class, which comes with the class id "NaN") is left out
+            // of the receipt rather than holding up the others.
+            if (!isLightId(light) || (status != "Yes" && status != "No"))
+                continue;
             if (call.ownerOf(username) == teacher.account
                 && db.run("INSERT OR REPLACE INTO statuses (class_id, light, status) "
                           "SELECT id, ?, ? FROM classes WHERE id = ? AND teacher_id = ?",

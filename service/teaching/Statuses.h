@@ -4,7 +4,8 @@
 
 namespace service {
 
-/// Stores a teacher's lesson statuses. Rows of a class that is not that teacher's are left out.
+/// Stores a teacher's lesson statuses and names them in its receipt. Malformed rows, and rows of a class that
+/// is not that teacher's, are left out of both.
 Response uploadStatuses(const Call& call);
 
 /// Answers with the statuses of a teacher's classes, or of the class that a student is linked to.

@@ -180,8 +180,8 @@ private slots:
             {plays, "process", "a_song"},
             {plays, "process", QString("a_song|b") + QChar(0)},
             {plays, "action", "unknown"},
-            {marks, "process", "Yes|Maybe"},
-            {marks, "id", "CL_1B_M6|'); DROP TABLE statuses; --"},
+            {marks, "process", "Yes"},
+            {marks, "classid", school.owls + "|1|2"},
         };
         for (auto [variables, name, value] : faults) {
             variables[name] = value;
@@ -199,6 +199,24 @@ private slots:
         QCOMPARE(ann.get(Device::TeachingPage, plays).status, 200);
         QCOMPARE(ann.get(Device::TeachingPage, marks).status, 200);
         QCOMPARE(ann.user("firsttimelaunch", {{"email", ann.key}}).state(), 1);
+    }
+
+    void aMalformedMarkHoldsUpNoOther()
+    {
+        School school;
+        Device& ann = school.ann;
+        const QString owls = school.owls;
+        const Answer answer =
+            ann.teaching("upload_lesson_ploven",
+                         {{"username", QStringList(5, ann.email).join('|')},
+                          {"id", "CL_1B_M6|CL_1B_M7'); DROP TABLE statuses; --|CL_1B_M8|CL_1B_M9|CL_1B_M10"},
+                          {"process", "Yes|Yes|Maybe|No|Yes"},
+                          {"classid", QStringList({owls, owls, owls, owls, "NaN"}).join('|')},
+                          {"stagename", "Phonics"}});
+        QCOMPARE(answer.status, 200);
+        QCOMPARE(answer.receipt(), "CL_1B_M6:" + owls + "|CL_1B_M9:" + owls);
+        QCOMPARE(ann.statuses(ann.email),
+                 QStringList({"CL_1B_M6:" + owls + ":Yes", "CL_1B_M9:" + owls + ":No"}));
     }
 
     void strangersCannotFillTheDisk()
