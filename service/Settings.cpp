@@ -54,7 +54,9 @@ Limits, each a whole number of at least 1:
   --connections N                   open connections at once (10000)
   --connections-per-address N       open connections at once from one address (1000)
   --request-seconds N               the time for a whole request to arrive (30)
-  --header-kib N                    the size of a request line and its headers (1024)
+  --header-kib N                    the size of a request line (1024)
+  --header-fields-kib N             the size of a request's header fields together (32)
+  --header-fields N                 the number of a request's header fields (100)
   --request-mib N                   the memory that all requests may take at once (512)
   --mail-retry-seconds N            the pause before a refused mail is tried again,
                                     doubling each time up to an hour (60)
@@ -92,6 +94,8 @@ Settings Settings::parse(std::span<const std::string_view> arguments)
         {"--connections-per-address", &settings.connectionsPerAddress},
         {"--request-seconds", &settings.requestSeconds},
         {"--header-kib", &settings.headerKib},
+        {"--header-fields-kib", &settings.headerFieldsKib},
+        {"--header-fields", &settings.headerFields},
         {"--request-mib", &settings.requestMib},
         {"--mail-retry-seconds", &settings.mailRetrySeconds},
     };

@@ -45,7 +45,9 @@ struct Settings {
     int connections = 10'000;            ///< Open connections at once.
     int connectionsPerAddress = 1000;    ///< Open connections at once from one client address.
     int requestSeconds = 30;             ///< The time in which a whole request must have arrived.
-    int headerKib = 1024;                ///< The size of a request line with its headers.
+    int headerKib = 1024;                ///< The size of a request line, which may carry a whole backlog.
+    int headerFieldsKib = 32;            ///< The size of the header fields together.
+    int headerFields = 100;              ///< The number of header fields.
     int requestMib = 512;                ///< The memory that all requests may take while they arrive.
     int mailRetrySeconds =
         60; ///< The first pause before a refused mail is tried again; each is twice as long.

@@ -40,6 +40,54 @@ Response layerAnswer(http::status status, std::string reason)
     return {.status = static_cast<Status>(status), .body = std::move(reason)};
 }
 
+/// Follows the lines of a request's header as they arrive, so that a request line, a field or a number of
+/// fields beyond the settings is refused before the parser holds them, and long before it could not.
+class HeaderLines {
+public:
+    explicit HeaderLines(const Settings& settings)
+        : m_longestRequestLine(static_cast<size_t>(settings.headerKib) << 10)
+        , m_mostFieldBytes(static_cast<size_t>(settings.headerFieldsKib) << 10)
+        , m_mostFields(settings.headerFields)
+    {
+    }
+
+    /// Reads more of the header; false once it has gone beyond a limit. What follows its end is not read.
+    bool add(std::string_view bytes)
+    {
+        for (const char c : bytes) {
+            if (m_isDone)
+                return true;
+            if (c != '\n') {
+                ++m_line;
+            } else if (m_isRequestLine) {
+                m_isRequestLine = false;
+                m_line = 0;
+            } else if (m_line <= 1) {
+                m_isDone = true;
+            } else {
+                ++m_fields;
+                m_fieldBytes += m_line + 1;
+                m_line = 0;
+            }
+            const bool isTooLong =
+                m_isRequestLine ? m_line > m_longestRequestLine : m_fieldBytes + m_line > m_mostFieldBytes;
+            if (isTooLong || m_fields > m_mostFields)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    const size_t m_longestRequestLine;
+    const size_t m_mostFieldBytes;
+    const int m_mostFields;
+    bool m_isRequestLine = true;
+    bool m_isDone = false;
+    size_t m_line = 0;       ///< The bytes of the line so far.
+    size_t m_fieldBytes = 0; ///< Of the fields before it, with their line ends.
+    int m_fields = 0;
+};
+
 template <typename Stream>
 class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream>> {
 public:
@@ -84,9 +132,14 @@ private:
     void readHeader()
     {
         constexpr size_t Kib = 1024;
+        // The lines are limited one by one as they come; this only stands behind that.
+        constexpr size_t Slack = 4 * Kib;
         m_parser.emplace();
-        m_parser->header_limit(m_limits.settings.headerKib * Kib);
+        m_parser->header_limit((m_limits.settings.headerKib + m_limits.settings.headerFieldsKib) * Kib
+                               + Slack);
         m_parser->body_limit(m_limits.largestBody);
+        m_headerLines.emplace(m_limits.settings);
+        m_scanned = 0;
         m_isHeaderChecked = false;
         // One deadline for the whole request, however slowly its bytes come.
         expireAfter(requestTime());
@@ -110,16 +163,41 @@ private:
                                  });
     }
 
+    /// Whatever a client sends, the connection ends with an answer, and nothing is thrown beyond it.
     void parse()
+    {
+        try {
+            parseWhatCame();
+        } catch (const std::length_error&) {
+            answer(tooLongHeader(), true);
+        } catch (const std::exception&) {
+            answer(layerAnswer(http::status::bad_request, "That is no HTTP request."), true);
+        }
+    }
+
+    static Response tooLongHeader()
+    {
+        return layerAnswer(http::status::request_header_fields_too_large, "The request is too long.");
+    }
+
+    void parseWhatCame()
     {
         if (!hold(m_buffer.capacity() + m_parser->get().body().capacity()))
             return answer(
                 layerAnswer(http::status::service_unavailable, "The service is busy: try again later."),
                 true);
         while (m_buffer.size() > 0 && !m_parser->is_done()) {
+            if (!m_parser->is_header_done()) {
+                const std::string_view arrived(static_cast<const char*>(m_buffer.data().data()),
+                                               m_buffer.size());
+                if (!m_headerLines->add(arrived.substr(m_scanned)))
+                    return answer(tooLongHeader(), true);
+                m_scanned = arrived.size();
+            }
             error_code error;
             const size_t used = m_parser->put(m_buffer.data(), error);
             m_buffer.consume(used);
+            m_scanned -= std::min(m_scanned, used);
             if (error && error != http::error::need_more)
                 return refuse(error);
             if (m_parser->is_header_done() && !m_isHeaderChecked) {
@@ -139,6 +217,9 @@ private:
     std::optional<Response> refusalOfHeader() const
     {
         const auto& request = m_parser->get();
+        // A body whose end cannot be told would be read as the next request.
+        if (request.count(http::field::transfer_encoding) && !m_parser->chunked())
+            return layerAnswer(http::status::not_implemented, "The body must come whole or in chunks.");
         if (request.method() != http::verb::post)
             return std::nullopt;
         if (!m_parser->content_length() || m_parser->chunked())
@@ -164,8 +245,7 @@ private:
         if (error == http::error::body_limit)
             answer(layerAnswer(http::status::payload_too_large, "The body is too large."), true);
         else if (error == http::error::header_limit)
-            answer(layerAnswer(http::status::request_header_fields_too_large, "The request is too long."),
-                   true);
+            answer(tooLongHeader(), true);
         else
             answer(layerAnswer(http::status::bad_request, "That is no HTTP request."), true);
     }
@@ -266,6 +346,8 @@ private:
     Stream m_stream;
     beast::flat_buffer m_buffer;
     std::optional<http::request_parser<http::string_body>> m_parser;
+    std::optional<HeaderLines> m_headerLines;
+    size_t m_scanned = 0; ///< The bytes at the start of the buffer that the header's lines have seen.
     bool m_isHeaderChecked = false;
     size_t m_held = 0; ///< The bytes that the request under way takes, until it is answered.
     http::response<http::string_body> m_response;

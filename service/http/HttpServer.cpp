@@ -1,5 +1,6 @@
 #include "service/http/HttpServer.h"
 
+#include "service/Log.h"
 #include "service/accounts/Photos.h"
 #include "service/http/Connections.h"
 
@@ -141,7 +142,17 @@ void HttpServer::serve(Service& service)
     std::vector<std::jthread> threads;
     threads.reserve(SocketThreads);
     for (int i = 0; i < SocketThreads; ++i)
-        threads.emplace_back([this] { m_port->sockets.run(); });
+        threads.emplace_back([this] {
+            // A fault in the handler of one connection ends that connection alone, never the others.
+            for (;;) {
+                try {
+                    m_port->sockets.run();
+                    return;
+                } catch (const std::exception& error) {
+                    logLine(std::string("a connection failed: ") + error.what());
+                }
+            }
+        });
 
     const sigset_t signals = endSignals();
     int received = 0;

@@ -1,0 +1,130 @@
+// What one client can send the service on a connection of its own, and what it must not get away with.
+
+#include "tests/service/School.h"
+
+#include <QElapsedTimer>
+#include <QTcpSocket>
+#include <QTest>
+
+namespace {
+
+constexpr char Banners[] = "GET /advertisement_banner/advertisement.asp HTTP/1.1\r\nHost: school\r\n\r\n";
+
+/// A raw connection to the service from a loopback address of its own choosing.
+class Client : public QTcpSocket {
+public:
+    Client(const ServiceProcess& service, const QString& source = {})
+    {
+        if (!source.isEmpty() && !bind(QHostAddress(source)))
+            qFatal("Cannot send from %s", qPrintable(source));
+        connectToHost("127.0.0.1", QUrl(service.address()).port());
+        waitForConnected();
+    }
+
+    void send(const QByteArray& bytes)
+    {
+        write(bytes);
+        while (bytesToWrite() > 0 && waitForBytesWritten()) {
+        }
+    }
+
+    /// All that comes until the service closes the connection, or the time is up.
+    QByteArray answers(int waitMs = 5000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (state() == ConnectedState && clock.elapsed() < waitMs)
+            waitForReadyRead(50);
+        return readAll();
+    }
+
+    /// The status of the first answer, or 0 when none came in time.
+    int status(int waitMs = 5000)
+    {
+        if (!canReadLine() && !waitForReadyRead(waitMs))
+            return 0;
+        return readLine().split(' ').value(1).toInt();
+    }
+};
+
+int statusOf(const ServiceProcess& service, const QByteArray& request)
+{
+    Client client(service);
+    client.send(request);
+    return client.status();
+}
+
+} // namespace
+
+class ServiceConnectionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(m_service.start()); }
+
+    void longOrManyHeaderFieldsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("fields");
+        QTest::addColumn<int>("status");
+        QTest::newRow("ordinary") << QByteArray("Cookie: theme=1\r\n") << 200;
+        // Beyond what a field of the parser can hold at all.
+        QTest::newRow("long value") << "X-Note: " + QByteArray(70'000, 'a') + "\r\n" << 431;
+        QTest::newRow("long cookie") << "Cookie: a=" + QByteArray(65'534, 'b') + "\r\n" << 431;
+        QTest::newRow("all together too long")
+            << QByteArray("X-Note: " + QByteArray(1000, 'c') + "\r\n").repeated(40) << 431;
+        QTest::newRow("many empty") << QByteArray("X:\r\n").repeated(250'000) << 431;
+        QTest::newRow("empty name") << QByteArray(": a\r\n") << 400;
+    }
+
+    void longOrManyHeaderFieldsAreRefused()
+    {
+        QFETCH(QByteArray, fields);
+        QFETCH(int, status);
+        Client client(m_service);
+        client.send("GET /advertisement_banner/advertisement.asp HTTP/1.1\r\nHost: school\r\n" + fields
+                    + "\r\n");
+        QCOMPARE(client.status(), status);
+        if (status != 200)
+            QVERIFY(client.waitForDisconnected());
+        QCOMPARE(statusOf(m_service, Banners), 200);
+    }
+
+    void fieldsBeyondTheParserEndOnlyTheirRequest()
+    {
+        ServiceProcess service;
+        QVERIFY(service.start({"--header-fields-kib", "256"}));
+        QCOMPARE(statusOf(service, "GET / HTTP/1.1\r\nCookie: a=" + QByteArray(70'000, 'b') + "\r\n\r\n"),
+                 431);
+        QCOMPARE(statusOf(service, Banners), 200);
+    }
+
+    void bodiesOfUnknownCodingsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("coding");
+        QTest::newRow("identity") << QByteArray("identity");
+        QTest::newRow("unknown") << QByteArray("xchunked");
+        QTest::newRow("chunked, then another") << QByteArray("chunked, identity");
+    }
+
+    void bodiesOfUnknownCodingsAreRefused()
+    {
+        QFETCH(QByteArray, coding);
+        ServiceProcess service;
+        QVERIFY(service.start());
+        // Read as a request without a body, this body would be answered as the next request.
+        Client client(service);
+        client.send(
+            "GET /advertisement_banner/advertisement.asp HTTP/1.1\r\nHost: school\r\nTransfer-Encoding: "
+            + coding + "\r\n\r\n" + Banners);
+        const QByteArray answers = client.answers();
+        QVERIFY2(answers.startsWith("HTTP/1.1 501"), answers.constData());
+        QCOMPARE(answers.count("HTTP/1.1"), 1);
+        QCOMPARE(client.state(), QTcpSocket::UnconnectedState);
+    }
+
+private:
+    ServiceProcess m_service; ///< For the tests that change nothing on it.
+};
+
+QTEST_GUILESS_MAIN(ServiceConnectionTest)
+#include "ServiceConnectionTest.moc"
