@@ -32,8 +32,11 @@ std::string issueToken(Connection& db, Id account, const Purpose& purpose, std::
 {
     std::string token = randomToken();
     db.run("DELETE FROM tokens WHERE account_id = ? AND expires <= unixepoch()", account);
-    db.run("INSERT INTO tokens (hash, account_id, purpose, device, expires) VALUES (?, ?, ?, ?, unixepoch() "
-           "+ ?)",
+    // Stamped to the millisecond, and later than the account's latest token even within one, so that of
+    // several sign-ins in one second the oldest is known.
+    db.run("INSERT INTO tokens (hash, account_id, purpose, device, issued, expires) VALUES (?1, ?2, ?3, ?4, "
+           "max((julianday() - 2440587.5) * 86400, "
+           "(SELECT ifnull(max(issued), 0) + 0.001 FROM tokens WHERE account_id = ?2)), unixepoch() + ?5)",
            tokenHash(token), account, purpose.name, device, purpose.lifetime.count());
     return token;
 }
