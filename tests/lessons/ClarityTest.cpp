@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -207,12 +208,29 @@ private slots:
         QHash<QString, QStringList> phones;
         for (const auto& [name, sound] : m_course.sounds())
             phones.insert(name, sound.phones);
-        Recogniser listener(phones, Recogniser::Mean::OfAllSpeech);
         const QStringList all = phones.keys();
 
-        Score amongAll;
-        Score amongTheirKind;
-        QMap<QString, Score> byKind;
+        // A held sound is heard against two means, and must stand out in both: its own, which takes away
+        // what stays the same through it, and that of all speech, which keeps its colour. Either alone would
+        // be weak evidence, as a sound may be tuned to one listener's habits.
+        struct Hearing {
+            Hearing(const char* name, const QHash<QString, QStringList>& phones, Recogniser::Mean mean,
+                    double floor)
+                : name(name)
+                , listener(phones, mean)
+                , floor(floor)
+            {
+            }
+            const char* name;
+            Recogniser listener;
+            double floor;
+            Score amongAll;
+            Score amongTheirKind;
+            QMap<QString, Score> byKind;
+        };
+        std::array<Hearing, 2> hearings{
+            {{"its own mean", phones, Recogniser::Mean::OfTheSound, 62},
+             {"the mean of all speech", phones, Recogniser::Mean::OfAllSpeech, 82}}};
         QMap<QString, double> levels;
         for (const auto& [name, sound] : m_course.sounds()) {
             const Audio audio = pureSound(sound);
@@ -223,25 +241,33 @@ private slots:
             const auto same = [&](const QString& heard) {
                 return phones.value(heard) == sound.phones ? name : heard;
             };
-            amongAll.add(name, same(listener.choose(audio, all)));
-            const QString heard = same(listener.choose(audio, *kind));
-            amongTheirKind.add(name, heard);
-            byKind[kind->first()].add(name, heard);
+            for (Hearing& hearing : hearings) {
+                hearing.amongAll.add(name, same(hearing.listener.choose(audio, all)));
+                const QString heard = same(hearing.listener.choose(audio, *kind));
+                hearing.amongTheirKind.add(name, heard);
+                hearing.byKind[kind->first()].add(name, heard);
+            }
             levels.insert(name, activeLevel(audio));
+        }
+        for (const Hearing& hearing : hearings) {
+            QStringList kinds;
+            for (const auto& [first, score] : hearing.byKind.asKeyValueRange())
+                kinds.append(QString("%1 %2 of %3").arg(first).arg(score.right).arg(score.all));
+            qInfo("Pure sounds against %s: among all %s; among their kind %s (the kind of %s); missed %s",
+                  hearing.name, qPrintable(hearing.amongAll.summary()),
+                  qPrintable(hearing.amongTheirKind.summary()), qPrintable(kinds.join(", ")),
+                  qPrintable(hearing.amongTheirKind.misses.join(", ")));
         }
         QStringList levelTexts;
         for (const auto& [name, level] : levels.asKeyValueRange())
             levelTexts.append(QString("%1 %2").arg(name).arg(level, 0, 'f', 1));
-        qInfo("Pure sounds among all: %s; among their kind: %s; missed %s", qPrintable(amongAll.summary()),
-              qPrintable(amongTheirKind.summary()), qPrintable(amongTheirKind.misses.join(", ")));
-        for (const auto& [first, score] : byKind.asKeyValueRange())
-            qInfo("The kind of %s: %s", qPrintable(first), qPrintable(score.summary()));
         qInfo("Levels: %s", qPrintable(levelTexts.join(", ")));
         const auto [quietest, loudest] = std::ranges::minmax(levels.values());
         QVERIFY2(loudest - quietest <= 2, qPrintable(QString::number(loudest - quietest)));
 
-        // Above the floor of 75% that a child needs, and no worse than the voice is now.
-        QVERIFY(amongTheirKind.percent() >= 82);
+        // No worse than the voice is now.
+        for (const Hearing& hearing : hearings)
+            QVERIFY2(hearing.amongTheirKind.percent() >= hearing.floor, hearing.name);
     }
 
     void theSoundsAreAsATeacherSaysThem()
