@@ -117,6 +117,17 @@ Response Service::answer(const Request& request)
     }
 }
 
+bool Service::takesLargeBody(std::string_view cookies)
+{
+    try {
+        const std::optional<Session> session = Session::find(m_database, cookies, m_settings);
+        return session && session->isSignedIn;
+    } catch (const std::exception& error) {
+        logLine(std::string("a sign-in could not be checked: ") + error.what());
+        return false;
+    }
+}
+
 Response Service::dispatch(const Request& request)
 {
     const Form form(request.variables);

@@ -12,6 +12,13 @@ public:
 
     Response answer(const Request& request);
 
+    /// Only a signed-in user uploads anything larger, so the body of another is not even read.
+    static constexpr size_t LargestBodyOfAnybody = 64 << 10;
+
+    /// Whether the cookies of a request, of which only the header has come, let its body be read, when it
+    /// is larger than LargestBodyOfAnybody.
+    bool takesLargeBody(std::string_view cookies);
+
 private:
     Response dispatch(const Request& request);
 

@@ -204,6 +204,8 @@ private:
                 m_isHeaderChecked = true;
                 if (const std::optional<Response> refusal = refusalOfHeader())
                     return answer(*refusal, true);
+                if (m_parser->content_length().value_or(0) > Service::LargestBodyOfAnybody)
+                    return checkSignInFirst();
             }
             if (error || used == 0)
                 break;
@@ -227,6 +229,21 @@ private:
         if (request.count(http::field::content_encoding))
             return layerAnswer(http::status::unsupported_media_type, "The body must not be compressed.");
         return std::nullopt;
+    }
+
+    /// Reads the rest of the request once its cookie has proved a sign-in, which takes the database and so
+    /// is not done on a thread of the sockets.
+    void checkSignInFirst()
+    {
+        asio::post(*m_limits.answering, [self = this->shared_from_this(),
+                                         cookies = std::string(view(m_parser->get()[http::field::cookie]))] {
+            const bool isSignedIn = self->m_limits.service->takesLargeBody(cookies);
+            asio::post(self->m_stream.get_executor(), [self, isSignedIn] {
+                if (!isSignedIn)
+                    return self->answer(layerAnswer(http::status::forbidden, "Sign in first."), true);
+                self->parse();
+            });
+        });
     }
 
     /// Counts that many bytes for this connection against the memory that all may take, if there is room.

@@ -41,21 +41,28 @@ std::optional<std::string> formPart(std::string_view body, std::string_view cont
     if (!boundary || boundary->empty())
         return std::nullopt;
 
+    // Each search starts where the one before it ended, so that the body is read once, whatever it holds.
     const std::string delimiter = "--" + *boundary;
+    const std::string nextDelimiter = "\r\n" + delimiter;
     for (size_t part = body.find(delimiter); part != std::string_view::npos;) {
         const size_t headers = body.find("\r\n", part + delimiter.size());
-        const size_t content = body.find("\r\n\r\n", part);
-        if (headers == std::string_view::npos || content == std::string_view::npos)
+        if (headers == std::string_view::npos)
             return std::nullopt;
-        const size_t end = body.find("\r\n" + delimiter, content + 4);
+        // A part without header lines has its blank line at once.
+        const size_t content =
+            body.substr(headers, 4) == "\r\n\r\n" ? headers : body.find("\r\n\r\n", headers + 2);
+        if (content == std::string_view::npos)
+            return std::nullopt;
+        const size_t end = body.find(nextDelimiter, content + 2);
         if (end == std::string_view::npos)
             return std::nullopt;
 
-        for (std::string_view lines = body.substr(headers + 2, content - headers - 2); !lines.empty();) {
+        std::string_view lines = body.substr(headers + 2, std::max(content, headers + 2) - headers - 2);
+        while (!lines.empty()) {
             const std::string_view line = lines.substr(0, lines.find("\r\n"));
             lines.remove_prefix(std::min(lines.size(), line.size() + 2));
             if (lowered(line).starts_with("content-disposition:") && parameter(line, "name") == name)
-                return std::string(body.substr(content + 4, end - content - 4));
+                return std::string(body.substr(content + 4, std::max(end, content + 4) - content - 4));
         }
         part = end + 2;
     }

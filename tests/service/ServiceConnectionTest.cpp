@@ -47,11 +47,17 @@ public:
     }
 };
 
-int statusOf(const ServiceProcess& service, const QByteArray& request)
+int statusOf(const ServiceProcess& service, const QByteArray& request, int waitMs = 5000)
 {
     Client client(service);
     client.send(request);
-    return client.status();
+    return client.status(waitMs);
+}
+
+QByteArray photoUpload(const QByteArray& cookie, const QByteArray& body)
+{
+    return "POST /userphoto/save.asp HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=B\r\nCookie: "
+           + cookie + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }
 
 } // namespace
@@ -96,6 +102,32 @@ private slots:
         QCOMPARE(statusOf(service, "GET / HTTP/1.1\r\nCookie: a=" + QByteArray(70'000, 'b') + "\r\n\r\n"),
                  431);
         QCOMPARE(statusOf(service, Banners), 200);
+    }
+
+    void multipartBodiesAreReadInOnePass()
+    {
+        constexpr int Uploads = 4;
+        School school;
+        const QByteArray cookie = school.zoe.signIn(school.zoe.email).cookie.split(';').first();
+        std::list<Client> uploads;
+        for (int i = 0; i < Uploads; ++i)
+            uploads.emplace_back(school.service)
+                .send(photoUpload(cookie, QByteArray("--B\r\n\r\n").repeated(150'000)));
+
+        QCOMPARE(statusOf(school.service, Banners, 2000), 200);
+        for (Client& upload : uploads)
+            QCOMPARE(upload.status(2000), 400);
+    }
+
+    void largeBodiesAreReadOnlyForASignedInUser()
+    {
+        School school;
+        const QByteArray cookie = school.zoe.signIn(school.zoe.email).cookie.split(';').first();
+        const QByteArray header =
+            photoUpload("theme=1", QByteArray(1 << 20, 'x')).split('\n').mid(0, 4).join('\n');
+        // Only the header is sent: the refusal must not wait for the body.
+        QCOMPARE(statusOf(school.service, header + "\n\r\n", 2000), 403);
+        QCOMPARE(statusOf(school.service, photoUpload(cookie, QByteArray(100'000, 'x')), 2000), 400);
     }
 
     void bodiesOfUnknownCodingsAreRefused_data()
