@@ -31,10 +31,10 @@ function(phonics_add_library name)
         QML_FILES ${arg_LAYOUTS})
 endfunction()
 
-# One test program, built from <name>.cpp and labelled with its folder's name. It runs without a screen.
-# A long one runs in several SHARES side by side, each told its own by PHONICS_SHARE ("2/8").
+# One test program, built from <name>.cpp and labelled with its folder's name. It runs without a screen,
+# given ARGS. A long one runs in several SHARES side by side, each told its own by PHONICS_SHARE ("2/8").
 function(phonics_add_test name)
-    cmake_parse_arguments(arg "" "SHARES" "SOURCES;LINKS" ${ARGN})
+    cmake_parse_arguments(arg "" "SHARES" "SOURCES;LINKS;ARGS" ${ARGN})
     cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME label)
     add_executable(${name} ${name}.cpp ${arg_SOURCES})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
@@ -53,7 +53,7 @@ function(phonics_add_test name)
         if(arg_SHARES GREATER 1)
             string(APPEND test .${share})
         endif()
-        add_test(NAME ${test} COMMAND ${name})
+        add_test(NAME ${test} COMMAND ${name} ${arg_ARGS})
         set_tests_properties(${test} PROPERTIES
             LABELS ${label} ENVIRONMENT "${environment};PHONICS_SHARE=${share}/${arg_SHARES}")
     endforeach()
