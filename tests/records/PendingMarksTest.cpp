@@ -1,5 +1,7 @@
 #include "tests/records/Teaching.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const QString lightA = "CL_1A_M1_A";
@@ -30,6 +32,12 @@ struct Service {
         const QStringList classes = request["classid"].split('|');
         QStringList items;
         for (qsizetype row = 0; row < ids.size(); ++row) {
+            // What it can never store it leaves out of the receipt.
+            const bool ofHerClass = std::ranges::any_of(teacher.classes, [&](const auto& known) {
+                return QString::number(known.first) == classes[row];
+            });
+            if (!ofHerClass || !QRegularExpression("^CL_\\w+$").match(ids[row]).hasMatch())
+                continue;
             marks[ids[row] + ':' + classes[row]] = statuses[row];
             ++arrivals[ids[row] + ':' + classes[row] + ':' + statuses[row]];
             items.append(ids[row] + ':' + classes[row]);
@@ -81,6 +89,15 @@ void signIn(AppDriver& app, const Account& account)
     app.tap("loginsignup").tap("cardUser2/signin_text/but_signin");
     app.fill("cardLogin2/username", account.email).fill("cardLogin2/password", "secret");
     app.tap("cardLogin2/btnLogin");
+}
+
+/// A teacher with a mark of hers on the device that never reached the service.
+void startWithAnUndeliveredMark(AppDriver& app, Service& service)
+{
+    app.startAs(teacher);
+    service.breakDown(Fault::Offline);
+    app.tap(menu + lightA);
+    service.recover();
 }
 
 QStringList pending(const Sandbox& app)
@@ -170,6 +187,95 @@ private slots:
         app.tap("Refresh").advance(3s);
         QCOMPARE(service.uploads, uploads);
         QCOMPARE(isLit(app, lightA) && isLit(app, lightB), lightsShown);
+    }
+
+    void marksThatAnEarlierRunCouldNotDeliverGoUpAtTheStart()
+    {
+        AppDriver app;
+        Service service(app.host);
+        startWithAnUndeliveredMark(app, service);
+        app.start();
+        QCOMPARE(service.marks.value(lightA + ":5"), "Yes");
+        QVERIFY(pending(app).isEmpty());
+        QVERIFY(isLit(app, lightA));
+    }
+
+    void herLastChoiceStandsWhenHerUploadsCross()
+    {
+        AppDriver app;
+        Service service(app.host);
+        app.startAs(teacher);
+        // The first upload takes a slow way and would reach the service after the second.
+        app.host.holdNext(statusUpload);
+        app.tap(menu + lightA).tap(menu + lightA);
+        app.settle();
+        app.host.release();
+        app.settle();
+        QCOMPARE(service.marks.value(lightA + ":5"), "No");
+        QVERIFY(pending(app).isEmpty());
+
+        app.tap("Refresh").advance(3s);
+        QVERIFY(!isLit(app, lightA));
+    }
+
+    void aDownloadThatCrossesHerChoiceDoesNotUndoIt()
+    {
+        AppDriver app;
+        Service service(app.host);
+        app.startAs(teacher);
+        // The answer was written before her switch reached the service.
+        app.host.on(statusDownload, statuses({status(lightA, "5", "No")}));
+        app.host.holdNext(statusDownload);
+        app.tap("Refresh").tap(menu + lightA);
+        app.settle();
+        app.host.release();
+        app.advance(3s);
+        QVERIFY(isLit(app, lightA));
+        QCOMPARE(service.marks.value(lightA + ":5"), "Yes");
+        QVERIFY(pending(app).isEmpty());
+    }
+
+    void aMarkThatCanNeverBeStoredIsDroppedAndHoldsUpNoOther_data()
+    {
+        QTest::addColumn<QString>("light");
+        QTest::addColumn<QString>("classId");
+        QTest::newRow("a class that is gone") << lightC << "8";
+        QTest::newRow("a malformed light id") << "CL_1A_M1_C'"
+                                              << "5";
+    }
+
+    void aMarkThatCanNeverBeStoredIsDroppedAndHoldsUpNoOther()
+    {
+        QFETCH(QString, light);
+        QFETCH(QString, classId);
+        AppDriver app;
+        Service service(app.host);
+        startWithAnUndeliveredMark(app, service);
+        app.execute("INSERT INTO PendingLesson VALUES (:user, :light, :class, 'Yes')",
+                    {{":user", teacher.email}, {":light", light}, {":class", classId}});
+
+        app.tap(menu + lightB);
+        app.settle();
+        QCOMPARE(service.marks.value(lightA + ":5"), "Yes");
+        QCOMPARE(service.marks.value(lightB + ":5"), "Yes");
+        QVERIFY(pending(app).isEmpty());
+        QVERIFY(app.log.mentions("refused " + light + ':' + classId + " for good"));
+        const int uploads = service.uploads;
+        app.tap("Refresh").advance(3s);
+        QCOMPARE(service.uploads, uploads);
+    }
+
+    void aTeacherWithoutClassesIsNotAskedForHerMarksForEver()
+    {
+        AppDriver app;
+        Service service(app.host);
+        app.startAs({"new@school.example", "New", "teacher", "new"});
+        app.at("classset").activate();
+        app.tap(menu + lightA);
+        app.settle();
+        QVERIFY(pending(app).isEmpty());
+        QVERIFY(isLit(app, lightA));
+        QVERIFY(app.log.mentions("refused CL_1A_M1_A:NaN for good"));
     }
 
     void aMarkSwitchedAgainWhileOnItsWayStaysPending()

@@ -78,6 +78,7 @@ void ScriptedHost::on(const QString& actionOrPath, std::function<Reply(const Req
 void ScriptedHost::release()
 {
     m_holding.clear();
+    m_holdingNext.clear();
     for (const auto& [socket, request] : std::exchange(m_held, {})) {
         if (socket)
             answer(*socket, request);
@@ -118,10 +119,15 @@ void ScriptedHost::read(QTcpSocket& socket)
         return;
     socket.readAll();
     m_requests.append(*request);
-    if (std::ranges::any_of(m_holding, [&](const QString& key) { return matches(*request, key); }))
+    const auto matching = [&](const QString& key) { return matches(*request, key); };
+    if (const auto next = std::ranges::find_if(m_holdingNext, matching); next != m_holdingNext.end()) {
+        m_holdingNext.erase(next);
         m_held.append({&socket, *request});
-    else
+    } else if (std::ranges::any_of(m_holding, matching)) {
+        m_held.append({&socket, *request});
+    } else {
         answer(socket, *request);
+    }
 }
 
 void ScriptedHost::answer(QTcpSocket& socket, const Request& request)

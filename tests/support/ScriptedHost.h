@@ -45,6 +45,8 @@ public:
 
     /// Keeps back the answers to these requests, or to all, until `release`.
     void hold(const QString& actionOrPath = {}) { m_holding.append(actionOrPath); }
+    /// Keeps back the answer to the next such request alone, as a slow path through the network would.
+    void holdNext(const QString& actionOrPath) { m_holdingNext.append(actionOrPath); }
     void release();
     qsizetype heldCount() const;
 
@@ -66,5 +68,6 @@ private:
     std::function<Reply(const Request&)> m_otherwise;
     QList<Request> m_requests;
     QStringList m_holding;
+    QStringList m_holdingNext;
     QList<std::pair<QPointer<QTcpSocket>, Request>> m_held;
 };

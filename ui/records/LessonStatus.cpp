@@ -2,6 +2,7 @@
 
 #include "core/Wire.h"
 #include "core/data/Config.h"
+#include "ui/records/InTurn.h"
 #include "ui/records/lightmv.h"
 
 #include <QJsonArray>
@@ -46,22 +47,59 @@ const QString pendingRows =
     "SELECT lessonid AS id, lessonstatus AS process, teachingstatus FROM PendingLesson "
     "WHERE username = :user";
 
-bool upload(const QString& stagename, QList<Sqlite::Row> rows, Upload::Callback finished = {})
+/// The status exchanges go one at a time. An upload that overtook an earlier one would be undone by it at the
+/// service, and the receipt of the later one would settle a mark that the service no longer holds; a download
+/// that crossed an upload could bring back what the upload replaces.
+InTurn& exchanges()
+{
+    static InTurn queue;
+    return queue;
+}
+
+/// Runs the exchange in its turn if the user who asked for it is still signed in then; `done` either way.
+void inTurn(const QString& key, const QString& username, std::function<void(InTurn::Done)> exchange)
+{
+    exchanges().push(key, [username, exchange = std::move(exchange)](InTurn::Done done) {
+        if (user().username == username)
+            exchange(std::move(done));
+        else
+            done();
+    });
+}
+
+bool upload(const QString& stagename, QList<Sqlite::Row> rows, Upload::Callback finished)
 {
     for (Sqlite::Row& row : rows) {
         row["username"] = user().username;
         row["classid"] = Wire::decimal(Wire::toNumber(row["teachingstatus"].toString()));
     }
     // The service names each mark that it stored. Only the status that went is settled: the light may have
-    // been switched again since.
+    // been switched again since, and that switch goes in the next turn. A mark that a receipt leaves out is
+    // one that the service will never store (its class is gone, it was made without one, or it is malformed);
+    // kept, it would go with every upload for ever.
+    const QString settle = "DELETE FROM PendingLesson WHERE username = :username AND lessonid = :id "
+                           "AND teachingstatus = :teachingstatus AND lessonstatus = :process";
     return Upload{.action = "upload_lesson_ploven",
                   .rows = rows,
                   .lists = {"username", "id", "process", "classid"},
                   .constants = {{"stagename", stagename}},
                   .receipt = {"id", "classid"},
-                  .onReceipt = "DELETE FROM PendingLesson WHERE username = :username AND lessonid = :id "
-                               "AND teachingstatus = :teachingstatus AND lessonstatus = :process"}
+                  .onReceipt = settle,
+                  .onRefused = settle}
         .send(std::move(finished));
+}
+
+/// Sends the rows, and then calls back whether they were answered; with no rows, at once and false.
+void uploadThen(const QString& stagename, const QList<Sqlite::Row>& rows, Upload::Callback finished)
+{
+    if (!upload(stagename, rows, finished))
+        finished(false);
+}
+
+QList<Sqlite::Row> pendingOf(const QString& username)
+{
+    Sqlite db(Config::dbPath);
+    return withPending(db).SelectArray(pendingRows, {{":user", username}});
 }
 
 QList<Sqlite::Row> selectRows(const QString& condition, const Sqlite::Parameters& parameters = {})
@@ -119,31 +157,43 @@ bool LessonStatus::paint(const Clip& parent, const QStringList& lightIds)
 void LessonStatus::uploadLight(const QString& lightId)
 {
     Sqlite::Parameters parameters = inCurrentClass(lightId);
-    QList<Sqlite::Row> rows = selectRows(ofLightAndClass, parameters);
-    if (rows.isEmpty())
-        return;
-    // The marks that earlier switches could not deliver ride along.
     parameters[":user"] = user().username;
-    Sqlite db(Config::dbPath);
-    rows += withPending(db).SelectArray(
-        pendingRows + " AND NOT (lessonid = :light AND teachingstatus = :class)", parameters);
-    upload("Phonics", rows);
+    // A switch that waits for its turn goes with the status that the light has when its turn comes, so one
+    // waiting upload of a light stands for every later switch of it.
+    const QString key = "light " + lightId + ' ' + parameters[":class"].toString();
+    inTurn(key, user().username, [parameters](InTurn::Done done) {
+        QList<Sqlite::Row> rows = selectRows(ofLightAndClass, parameters);
+        if (rows.isEmpty())
+            return done();
+        // The marks that earlier switches could not deliver ride along.
+        Sqlite db(Config::dbPath);
+        rows += withPending(db).SelectArray(
+            pendingRows + " AND NOT (lessonid = :light AND teachingstatus = :class)", parameters);
+        uploadThen("Phonics", rows, [done](bool) { done(); });
+    });
 }
 
 bool LessonStatus::uploadClasses(Upload::Callback finished)
 {
-    return upload("Science", selectRows(" WHERE teachingstatus <> ''"), std::move(finished));
+    static const QString classRows = " WHERE teachingstatus <> ''";
+    if (selectRows(classRows).isEmpty())
+        return false;
+    inTurn({}, user().username, [finished](InTurn::Done done) {
+        uploadThen("Science", selectRows(classRows), [finished, done](bool answered) {
+            if (finished)
+                finished(answered);
+            done();
+        });
+    });
+    return true;
 }
 
-void LessonStatus::sendPending(std::function<void()> finished)
+void LessonStatus::sendPending()
 {
-    Sqlite db(Config::dbPath);
-    const QList<Sqlite::Row> rows = withPending(db).SelectArray(pendingRows, {{":user", user().username}});
-    db.CloseDB();
-    if (!finished)
-        finished = [] {};
-    if (!upload("Phonics", rows, [finished](bool) { finished(); }))
-        finished();
+    const QString username = user().username;
+    inTurn("pending " + username, username, [username](InTurn::Done done) {
+        uploadThen("Phonics", pendingOf(username), [done](bool) { done(); });
+    });
 }
 
 void LessonStatus::resume()
@@ -158,25 +208,31 @@ void LessonStatus::resume()
     });
 }
 
-void LessonStatus::download(std::function<void()> finished)
+void LessonStatus::download(std::function<void(bool fetched)> finished)
 {
+    if (!finished)
+        finished = [](bool) {};
     const QString username = user().username;
-    // The marks go first, or the answer could bring back what they replace.
-    sendPending([username, finished = std::move(finished)] {
-        Http::post(Config::uploadURL(),
-                   {{"username", username}, {"id", "CL_"}, {"action", "download_lesson_ploven"}},
-                   [username, finished](const Http::Answer& answer) {
-                       if (answer && user().username == username)
-                           merge(*answer);
-                       if (finished)
-                           finished();
-                   });
+    inTurn({}, username, [username, finished](InTurn::Done done) {
+        // The marks go first, or the answer could bring back what they replace.
+        uploadThen("Phonics", pendingOf(username), [username, finished, done](bool) {
+            Http::post(Config::uploadURL(),
+                       {{"username", username}, {"id", "CL_"}, {"action", "download_lesson_ploven"}},
+                       [username, finished, done](const Http::Answer& answer) {
+                           const bool fetched = answer && user().username == username && merge(*answer);
+                           finished(fetched);
+                           done();
+                       });
+        });
     });
 }
 
-void LessonStatus::merge(const QByteArray& answer)
+bool LessonStatus::merge(const QByteArray& answer)
 {
-    const QJsonArray items = Wire::jsonObject(answer).value("mylesson").toArray();
+    const QJsonValue list = Wire::jsonObject(answer).value("mylesson");
+    if (!list.isArray())
+        return false;
+    const QJsonArray items = list.toArray();
     const UserInfo merging = user();
     const bool byClass = merging.isTeacher();
     // A mark that has not reached the service yet is newer than what the service holds.
@@ -205,4 +261,5 @@ void LessonStatus::merge(const QByteArray& answer)
                 storeClassRow(db, row);
         }
     });
+    return true;
 }

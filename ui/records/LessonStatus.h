@@ -18,19 +18,20 @@ bool store(const QString& lightId, bool done);
 bool paint(const Clip& parent, const QStringList& lightIds);
 
 /// Sends one light's rows of the current class, and the current user's pending marks with them.
+/// The status exchanges of this device go one at a time, each once the one before has been answered.
 void uploadLight(const QString& lightId);
 /// Sends the rows of all classes; false, with no callback, when there are none.
 bool uploadClasses(Upload::Callback finished);
 
-/// Sends the current user's pending marks, and calls back whatever came of it, at once when there are none.
-void sendPending(std::function<void()> finished = {});
+/// Sends the current user's pending marks.
+void sendPending();
 /// Stores the current user's pending marks among the statuses again, after a sign-out took them away.
 void resume();
 
 /// Sends the pending marks, then fetches the current user's statuses into the table, but for the pending
-/// ones, and calls back whatever came of it. It paints nothing.
-void download(std::function<void()> finished = {});
-/// Stores the statuses of a download's answer for the current user.
-void merge(const QByteArray& answer);
+/// ones, and calls back whether they came. It paints nothing.
+void download(std::function<void(bool fetched)> finished = {});
+/// Stores the statuses of a download's answer for the current user; false for an answer without any.
+bool merge(const QByteArray& answer);
 
 } // namespace LessonStatus

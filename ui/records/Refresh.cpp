@@ -10,7 +10,10 @@ constexpr std::chrono::seconds repaintDelay{3};
 
 void Refresh::getresults(std::function<void()> merged)
 {
-    LessonStatus::download(std::move(merged));
+    LessonStatus::download([merged = std::move(merged)](bool) {
+        if (merged)
+            merged();
+    });
 }
 
 void Refresh::ChangeColour()

@@ -64,6 +64,17 @@ bool names(const QStringList& item, const QStringList& receipt, const Sqlite::Ro
     return true;
 }
 
+/// The values by which the service would have named the row.
+QString describe(const Upload& upload, const Sqlite::Row& row)
+{
+    QStringList fields;
+    for (const QString& field : upload.receipt) {
+        if (!field.isEmpty())
+            fields.append(listValue(row, field));
+    }
+    return fields.join(':');
+}
+
 /// False for an answer that cannot be read.
 bool takeReceipts(const Upload& upload, const QList<Sqlite::Row>& sent, const QByteArray& answer)
 {
@@ -75,13 +86,17 @@ bool takeReceipts(const Upload& upload, const QList<Sqlite::Row>& sent, const QB
     Sqlite db(Config::dbPath);
     db.batch([&] {
         for (const Sqlite::Row& row : sent) {
-            if (std::ranges::none_of(*items,
-                                     [&](const auto& item) { return names(item, upload.receipt, row); }))
+            const bool named = std::ranges::any_of(
+                *items, [&](const auto& item) { return names(item, upload.receipt, row); });
+            if (!named && upload.onRefused.isEmpty())
                 continue;
+            if (!named)
+                qDebug("%s: the service refused %s for good", qPrintable(upload.action),
+                       qPrintable(describe(upload, row)));
             Sqlite::Parameters parameters;
             for (const auto& [column, value] : row.asKeyValueRange())
                 parameters.insert(':' + column, value);
-            db.ExecuteSql(upload.onReceipt, parameters);
+            db.ExecuteSql(named ? upload.onReceipt : upload.onRefused, parameters);
         }
     });
     return true;

@@ -23,6 +23,9 @@ struct Upload {
     /// The statement to run for each row that its own request's answer names. Its parameters are the row's
     /// columns.
     QString onReceipt = {};
+    /// The statement to run for each row that a readable answer to its own request leaves out: the service
+    /// has refused it for good.
+    QString onRefused = {};
 
     /// Told whether every request had a usable answer.
     using Callback = std::function<void(bool answered)>;

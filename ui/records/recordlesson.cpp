@@ -12,6 +12,9 @@ void recordlesson::init()
 {
     // The lights have read only the current class's rows; a pupil's marks are base rows.
     LessonStatus::paint(*parentClip(), Modules::lightIds());
+    // Marks that an earlier run could not deliver need not wait two hours, nor for the next switch.
+    if (Config::isSignedIn())
+        LessonStatus::sendPending();
     restart();
 }
 
@@ -44,5 +47,5 @@ void recordlesson::uploadresult()
 
 void recordlesson::getresult()
 {
-    LessonStatus::download(whileLive(this, [this] { restart(); }));
+    LessonStatus::download(whileLive(this, [this](bool) { restart(); }));
 }
