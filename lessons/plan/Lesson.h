@@ -1,10 +1,17 @@
 #pragma once
 
+#include "lessons/plan/Word.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 
-struct Word;
+/// A round in which the child blends, reads or spells words, with the spellings that it practises: all of
+/// a word's, or only the one at its gap.
+struct Practice {
+    QList<const Word*> words;
+    QList<Spelling> spellings;
+};
 
 /// The plan of one movie, whose main.qml will be `<activity> { lesson: <data> }`.
 ///
@@ -15,5 +22,5 @@ struct Lesson {
     QString path;     ///< As in the table of modules.
     QString activity; ///< The template's name: "Story" for lessons/activities/Story.qml.
     QJsonObject data;
-    QList<const Word*> practised; ///< One for each round in which the child blends, reads or spells a word.
+    QList<Practice> practised;
 };

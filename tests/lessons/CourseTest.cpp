@@ -307,7 +307,7 @@ private slots:
         row("songs/silver.txt", "hopping", "limping", "no tune \"limping\"");
         row("songs/silver.txt", "| cat", "| kat", "no picture \"kat\"");
         row("order.txt", "[2AM1]", "[2AM11]", "no module \"2AM11\"");
-        row("order.txt", "spellings: ff zz", "spellings: ff zz ph", "0 of them in 2AM3");
+        row("order.txt", "spellings: ff zz", "spellings: ff zz ph", "0 of them in its own module");
     }
 
     void mistakesAreToldWithFileAndLine()

@@ -21,17 +21,10 @@ Faces textFaces(const Script& script, const QList<Line>& words)
     return faces;
 }
 
-/// Leaves out the grapheme that the book is about, or else the first.
-void addGap(Draft& draft, const Book& book, const Word& word)
+void addGap(Draft& draft, const Book& book, Deck& deck)
 {
-    qsizetype missing = 0;
-    for (const Pattern& pattern : book.patterns()) {
-        if (const qsizetype found = findPattern(word, pattern); found >= 0) {
-            missing = found + pattern.size() - 1;
-            break;
-        }
-    }
-    WordRounds::gap(draft, word, missing, book.known.spellings);
+    const Word& word = deck.dealShort();
+    WordRounds::gap(draft, word, deck.gapIn(word, book.patterns()), book.known.spellings);
 }
 
 void addTrickyPick(Draft& draft, const Book& book)
@@ -74,7 +67,7 @@ const Story::Page& storySentence(const Draft& draft, const Book& book, qsizetype
     return SentenceRounds::readableSentence(draft.script().course(), book.known, book.story.sentences, index);
 }
 
-void planWords(Draft& draft, const Book& book, Deck&)
+void planWords(Draft& draft, const Book& book, Deck& deck)
 {
     const Script& script = draft.script();
     for (qsizetype first = 0; first < book.words.size(); first += cardsOnPage) {
@@ -85,24 +78,57 @@ void planWords(Draft& draft, const Book& book, Deck&)
     }
     for (const Word* word : draft.shuffled(book.words).first(3))
         WordRounds::hearAndPickPicture(draft, *word, book.words);
+    // Words of earlier books, read to their pictures, so that what was taught before comes back.
+    constexpr int revisited = 8;
+    for (int round = 0; round < revisited; ++round) {
+        const bool reading = round % 2 == 0;
+        if (const Word* word = deck.revisit(reading); word && reading)
+            WordRounds::readAndPickPicture(draft, *word, deck.rivals());
+        else if (word)
+            WordRounds::blend(draft, *word);
+    }
     for (qsizetype first = 0; first < book.trickyWords.size(); first += mostCards)
         draft.addCards("tricky-cards", {}, textFaces(script, book.trickyWords.mid(first, mostCards)));
 }
 
-void planSounds(Draft& draft, const Book& book, Deck&)
+/// How many practice rounds each of the patterns gets in a lesson of so many: as many each as fit, the
+/// first, which the lesson is named for, a few more where there is room.
+QList<qsizetype> sharesOf(qsizetype patterns, qsizetype rounds)
 {
-    // However many spellings a book has, each is blended a few times; the one it is named for most.
-    constexpr int blendsInAll = 12;
-    constexpr int fewest = 4;
-    constexpr int mostForMain = 5;
-    constexpr int leastForMain = 3;
-    const qsizetype share = std::clamp<qsizetype>(blendsInAll / book.patterns().size(), fewest, mostForMain);
-    Words blended;
+    constexpr qsizetype most = 5;
+    constexpr qsizetype leastForMain = 3;
+    QList<qsizetype> shares(patterns, std::min(most, rounds / patterns));
+    for (qsizetype left = rounds - shares.first() * patterns, index = 0; left > 0 && index < patterns;
+         ++index) {
+        ++shares[index];
+        --left;
+    }
+    for (qsizetype last = patterns - 1; last > 0 && shares.first() < leastForMain; --last) {
+        if (shares[last] > 1) {
+            --shares[last];
+            ++shares.first();
+        }
+    }
+    return shares;
+}
+
+/// The book's spellings, each over cards of its words and then practised: blended, read to a picture and
+/// built, so that the child does not sound out one word after another for minutes. Then a few words of
+/// earlier books come back, and a sentence to read.
+void planSounds(Draft& draft, const Book& book, Deck& deck)
+{
+    constexpr int mostRounds = 16;
+    constexpr int longest = 6;
+    // A book of many spellings needs every round for them.
+    const int revisited = book.patterns().size() > 3 ? 0 : 2;
+    const qsizetype practice = mostRounds - book.sounds.size() - revisited - 1;
+    const QList<qsizetype> shares = sharesOf(book.patterns().size(), practice);
+    qsizetype patternIndex = 0;
+    Words practised;
     for (const SoundGroup& group : book.sounds) {
         addSpellingCards(draft, group);
 
         // The words that the cards have not given away come first, pictured ones before the others.
-        constexpr int longest = 6;
         const auto blendable = [&](Words words) {
             words.removeIf([&](const Word* w) {
                 return !book.known.decodes(*w) || w->spellings.size() < 2 || w->spellings.size() > longest;
@@ -113,22 +139,35 @@ void planSounds(Draft& draft, const Book& book, Deck&)
         };
         const Words words =
             blendable(group.words.mid(cardsOnPage)) + blendable(group.words.mid(0, cardsOnPage));
-        const bool main = &group == &book.sounds.first();
-        const qsizetype before = blended.size();
+        const qsizetype before = practised.size();
         for (const Pattern& pattern : group.patterns) {
-            qsizetype left = main ? std::max<qsizetype>(share, leastForMain) : share;
+            qsizetype left = shares[patternIndex++];
             for (const Word* word : words) {
-                if (left > 0 && !blended.contains(word) && findPattern(*word, pattern) >= 0) {
-                    blended.append(word);
+                if (left > 0 && !practised.contains(word) && findPattern(*word, pattern) >= 0) {
+                    practised.append(word);
                     --left;
                 }
             }
         }
-        if (main && blended.size() < 2)
+        if (&group == &book.sounds.first() && practised.size() < 2)
             draft.failForWantOf("words that the child can blend");
-        for (const Word* word : blended.sliced(before))
-            WordRounds::blend(draft, *word, group.patterns);
+        // Two blends, then the third word read to its picture or built from its letters.
+        for (qsizetype turn = 0; const Word* word : practised.sliced(before)) {
+            const bool other = ++turn % 3 == 0;
+            if (other && !word->picture.isEmpty() && turn % 2 == 1)
+                WordRounds::readAndPickPicture(draft, *word, deck.rivals());
+            else if (other && word->spellings.size() <= 4)
+                WordRounds::build(draft, *word, book.known.spellings);
+            else
+                WordRounds::blend(draft, *word, group.patterns);
+        }
     }
+    for (int round = 0; round < revisited; ++round) {
+        if (const Word* word = deck.revisit(false))
+            WordRounds::blend(draft, *word);
+    }
+    const BookSentence& sentence = book.sentences[1];
+    SentenceRounds::gap(draft, sentence.text, sentence.misfits, book.known);
 }
 
 void planSentences(Draft& draft, const Book& book, Deck&)
@@ -160,15 +199,20 @@ void planTextbook(Draft& draft, const Book& book, Deck& deck)
 void planWorkbook(Draft& draft, const Book& book, Deck& deck)
 {
     // A book of many spellings needs more rounds to go round them all.
-    constexpr int fewestPairs = 4;
-    constexpr int mostPairs = 5;
+    const int fewestPairs = book.module->section->level == Level::Bronze ? 4 : 5;
+    constexpr int mostPairs = 6;
     const qsizetype pairs = std::clamp<qsizetype>(book.patterns().size(), fewestPairs, mostPairs);
-    for (qsizetype round = 0; round < pairs; ++round) {
-        addGap(draft, book, deck.dealShort());
-        WordRounds::build(draft, deck.dealShort(), book.known.spellings);
-    }
-    WordRounds::match(draft, draft.shuffled(deck.rivals().mid(0, 2 * cardsOnPage)) + deck.rivals());
+    const auto spell = [&](qsizetype count) {
+        for (qsizetype round = 0; round < count; ++round) {
+            addGap(draft, book, deck);
+            WordRounds::build(draft, deck.dealShort(), book.known.spellings);
+        }
+    };
+    // A match halfway, so that the writing does not go on and on.
+    spell((pairs + 1) / 2);
     SentenceRounds::order(draft, book.sentences.last().text, book.known);
+    WordRounds::match(draft, draft.shuffled(deck.rivals().mid(0, 2 * cardsOnPage)) + deck.rivals());
+    spell(pairs / 2);
     for (const int index : {2, 3})
         SentenceRounds::order(draft, storySentence(draft, book, index), book.known);
 }
@@ -179,11 +223,13 @@ void planQuiz(Draft& draft, const Book& book, Deck& deck)
     WordRounds::hearAndPickPicture(draft, *draft.shuffled(book.words).first(), book.words);
     WordRounds::readAndPickPicture(draft, deck.deal(), deck.rivals());
     WordRounds::pickWord(draft, deck.deal(), deck.rivals());
-    addGap(draft, book, deck.dealShort());
+    addGap(draft, book, deck);
     addTrickyPick(draft, book);
     WordRounds::build(draft, deck.dealShort(), book.known.spellings);
     WordRounds::readAndPickPicture(draft, deck.deal(), deck.rivals());
     WordRounds::pickWord(draft, deck.deal(), deck.rivals());
+    WordRounds::build(draft, deck.dealShort(), book.known.spellings);
+    WordRounds::readAndPickPicture(draft, deck.deal(), deck.rivals());
     SentenceRounds::gap(draft, book.sentences.first().text, book.sentences.first().misfits, book.known);
     SentenceRounds::order(draft, storySentence(draft, book, 1), book.known);
     // From Silver on, as in schools' phonics checks, a child reads words that nobody can know by sight.
@@ -220,6 +266,7 @@ QList<Lesson> planBookLessons(const Script& script, const QList<Book>& books)
                                                   {"Workbook", planWorkbook},   {"Quiz", planQuiz}};
 
     QList<Lesson> lessons;
+    Revisits revisits(script.course());
     for (qsizetype index = 0; index < books.size(); ++index) {
         const Book& book = books[index];
         qsizetype turn = 0; // Each lesson goes on with the spellings where the one before stopped.
@@ -231,10 +278,11 @@ QList<Lesson> planBookLessons(const Script& script, const QList<Book>& books)
                 lessons.append(planMenu(script, book, item));
             } else if (const Planner plan = planners.value(kind)) {
                 Draft draft(script, item.path, book.place);
-                Deck deck(draft, book, books.first(index), turn);
+                Deck deck(draft, book, books.first(index), revisits, turn);
                 plan(draft, book, deck);
                 turn = deck.turn();
                 lessons.append(draft.finish());
+                revisits.record(lessons.last().practised, *book.module);
             }
         }
     }

@@ -1,11 +1,18 @@
 #include "lessons/plan/activities/Deck.h"
 
+#include "core/data/Modules.h"
+
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 /// Every third word that a lesson deals goes back over an earlier module.
 constexpr int ownBeforeReview = 2;
+
+/// A spelling has come back often enough after so many rounds in so many books.
+constexpr int roundsToComeBack = 3;
+constexpr int booksToComeBack = 2;
 
 bool isPictured(const Word* word)
 {
@@ -51,8 +58,101 @@ Words allWords(const Book& book)
 
 } // namespace
 
-Deck::Deck(Draft& draft, const Book& book, const QList<Book>& earlier, qsizetype turn)
+Revisits::Revisits(const Course& course)
+{
+    for (const Module& module : Modules::all()) {
+        for (const Line& written : course.spellingsNamedFor(module))
+            m_taught.append({course.spelling(written), &module});
+    }
+}
+
+qsizetype Revisits::indexOf(const Spelling& spelling) const
+{
+    for (qsizetype index = 0; index < m_taught.size(); ++index) {
+        if (m_taught[index].first == spelling)
+            return index;
+    }
+    return -1;
+}
+
+qsizetype Revisits::indexOf(const Spelling& spelling, const Module& module) const
+{
+    const qsizetype index = indexOf(spelling);
+    return index >= 0 && m_taught[index].second == &module ? -1 : index;
+}
+
+int Revisits::atHome(const Pattern& pattern) const
+{
+    int least = std::numeric_limits<int>::max();
+    for (const Spelling& spelling : pattern) {
+        if (const qsizetype index = indexOf(spelling); index >= 0)
+            least = std::min(least, m_atHome.value(index));
+    }
+    return least;
+}
+
+int Revisits::need(const Spelling& spelling, const Module& module) const
+{
+    const qsizetype index = indexOf(spelling, module);
+    if (index < 0)
+        return 0;
+    const Tally tally = m_tallies.value(index);
+    int need = std::max(0, roundsToComeBack - tally.rounds);
+    if (tally.books.size() < booksToComeBack && !tally.books.contains(&module))
+        need += roundsToComeBack;
+    return need;
+}
+
+int Revisits::need(const Word& word, const Module& module) const
+{
+    // The neediest spelling counts most, and each other that is due a little.
+    int most = 0;
+    int due = 0;
+    for (const Spelling& spelling : word.spellings) {
+        const int need = this->need(spelling, module);
+        most = std::max(most, need);
+        due += need > 0 ? 1 : 0;
+    }
+    return most * 4 + due;
+}
+
+qsizetype Revisits::neediest(const Word& word, const Module& module) const
+{
+    qsizetype neediest = -1;
+    int most = 0;
+    for (qsizetype index = 0; index < word.spellings.size(); ++index) {
+        if (const int need = this->need(word.spellings[index], module); need > most) {
+            neediest = index;
+            most = need;
+        }
+    }
+    return neediest;
+}
+
+void Revisits::record(const QList<Practice>& rounds, const Module& module)
+{
+    for (const Practice& round : rounds)
+        record(round.spellings, module);
+}
+
+void Revisits::record(const QList<Spelling>& spellings, const Module& module)
+{
+    for (const Spelling& spelling : spellings) {
+        if (const qsizetype index = indexOf(spelling); index >= 0 && m_taught[index].second == &module)
+            ++m_atHome[index];
+        if (const qsizetype index = indexOf(spelling, module); index >= 0) {
+            Tally& tally = m_tallies[index];
+            ++tally.rounds;
+            tally.books.insert(&module);
+        }
+    }
+}
+
+Deck::Deck(Draft& draft, const Book& book, const QList<Book>& earlier, const Revisits& revisits,
+           qsizetype turn)
     : m_draft(draft)
+    , m_module(*book.module)
+    , m_revisits(revisits)
     , m_turn(turn)
 {
     const auto readable = [&](Words words) {
@@ -76,6 +176,7 @@ Deck::Deck(Draft& draft, const Book& book, const QList<Book>& earlier, qsizetype
         return strands;
     };
     const Words own = readable(allWords(book));
+    m_patterns = book.patterns();
     m_strands = strandsOf(book, own);
     for (const Word* word : takeTurns(m_strands) + own) {
         if (!m_own.contains(word))
@@ -97,14 +198,28 @@ Deck::Deck(Draft& draft, const Book& book, const QList<Book>& earlier, qsizetype
     m_rivals = m_rivals.mid(0, dozen);
 }
 
+qsizetype Deck::gapIn(const Word& word, const QList<Pattern>& patterns) const
+{
+    // Of the book's spellings in the word, the last that it names, whose words are fewest as a rule.
+    for (qsizetype index = patterns.size() - 1; index >= 0; --index) {
+        if (const qsizetype found = findPattern(word, patterns[index]); found >= 0)
+            return found + patterns[index].size() - 1;
+    }
+    return std::max<qsizetype>(0, m_revisits.neediest(word, m_module));
+}
+
 Words Deck::mixed() const
 {
+    // What has come back least goes first.
+    Words due = m_review;
+    std::ranges::stable_sort(due, std::greater(),
+                             [&](const Word* word) { return m_revisits.need(*word, m_module); });
     Words words;
     for (qsizetype own = 0, review = 0; own < m_own.size() || review < m_review.size();) {
         for (int turn = 0; turn < ownBeforeReview && own < m_own.size(); ++turn)
             words.append(m_own[own++]);
         if (review < m_review.size())
-            words.append(m_review[review++]);
+            words.append(due[review++]);
     }
     return words;
 }
@@ -119,6 +234,11 @@ const Word& Deck::dealShort()
     return take(isShort, "short");
 }
 
+const Word* Deck::revisit(bool pictured)
+{
+    return takeReview(pictured ? isPictured : [](const Word* word) { return word->spellings.size() > 1; });
+}
+
 Words Deck::dealThree()
 {
     Words pictured = mixed();
@@ -126,7 +246,10 @@ Words Deck::dealThree()
     Words three = m_draft.unlike({}, pictured, 3);
     for (const Word* word : three) {
         m_own.removeOne(word);
-        m_reviewed += m_review.removeOne(word) ? 1 : 0;
+        if (m_review.removeOne(word)) {
+            ++m_reviewed;
+            m_revisits.record(*word, m_module);
+        }
     }
     m_dealt += int(three.size());
     return three;
@@ -137,7 +260,7 @@ const Word& Deck::take(bool (*fits)(const Word*), const QString& wanted)
     // Every third word goes back over an earlier module, and makes up for those that found none to fit.
     const bool reviewing = m_reviewed < (++m_dealt + 1) / (ownBeforeReview + 1);
     for (const bool review : {reviewing, !reviewing}) {
-        if (const Word* word = review ? takeFirst(m_review, fits) : takeOwn(fits)) {
+        if (const Word* word = review ? takeReview(fits) : takeOwn(fits)) {
             m_reviewed += review ? 1 : 0;
             return *word;
         }
@@ -147,17 +270,41 @@ const Word& Deck::take(bool (*fits)(const Word*), const QString& wanted)
 
 const Word* Deck::takeOwn(bool (*fits)(const Word*))
 {
-    // The book's spellings take turns, so that each round goes to another where it can.
-    for (qsizetype step = 0; step < m_strands.size(); ++step) {
-        const qsizetype strand = (m_turn + step) % m_strands.size();
+    // The book's spellings take turns, so that each round goes to another where it can, and the one that
+    // has been practised least in this module goes first.
+    QList<qsizetype> order;
+    for (qsizetype step = 0; step < m_strands.size(); ++step)
+        order.append((m_turn + step) % m_strands.size());
+    std::ranges::stable_sort(order, {},
+                             [&](qsizetype strand) { return m_revisits.atHome(m_patterns[strand]); });
+    for (const qsizetype strand : order) {
         for (const Word* word : m_strands[strand]) {
             if (fits(word) && m_own.removeOne(word)) {
                 m_turn = strand + 1;
+                m_revisits.record(*word, m_module);
                 return word;
             }
         }
     }
     return takeFirst(m_own, fits);
+}
+
+const Word* Deck::takeReview(bool (*fits)(const Word*))
+{
+    // The word that brings back most of what has come back least; of those, the latest.
+    const Word* best = nullptr;
+    int bestNeed = -1;
+    for (const Word* word : m_review) {
+        if (const int need = m_revisits.need(*word, m_module); fits(word) && need > bestNeed) {
+            best = word;
+            bestNeed = need;
+        }
+    }
+    if (best) {
+        m_review.removeOne(best);
+        m_revisits.record(*best, m_module);
+    }
+    return best;
 }
 
 const Word* Deck::takeFirst(Words& words, bool (*fits)(const Word*))

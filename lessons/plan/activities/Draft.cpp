@@ -75,8 +75,38 @@ void Draft::addMatch(const QString& instruction, const Faces& upper, const Faces
     add("MatchRound", instruction, {}, {{"cards", toArray(above + disordered(below))}, {"says", sounds}});
 }
 
+void Draft::practise(const Words& words)
+{
+    Practice& round = m_practised.emplaceBack(Practice{words, {}});
+    for (const Word* word : words) {
+        for (const Spelling& spelling : word->spellings) {
+            if (!round.spellings.contains(spelling))
+                round.spellings.append(spelling);
+        }
+    }
+}
+
 Lesson Draft::finish() const
 {
+    // Beyond this a young child's attention is gone, and so is the point of more of the same.
+    constexpr int mostRounds = 16;
+    constexpr int mostInARow = 8;
+    if (m_rounds.size() > mostRounds)
+        throw CourseError(m_place, QString("%1 has %2 rounds; a child sits through %3 at most")
+                                       .arg(m_path)
+                                       .arg(m_rounds.size())
+                                       .arg(mostRounds));
+    for (qsizetype first = 0, next = 0; first < m_rounds.size(); first = next) {
+        const QJsonValue kind = m_rounds[first]["kind"];
+        for (next = first; next < m_rounds.size() && m_rounds[next]["kind"] == kind;)
+            ++next;
+        if (next - first > mostInARow)
+            throw CourseError(m_place, QString("%1 has %2 rounds of %3 in a row; mix in others after %4")
+                                           .arg(m_path)
+                                           .arg(next - first)
+                                           .arg(kind.toString().section('.', 0, 0))
+                                           .arg(mostInARow));
+    }
     return {m_path,
             "Rounds",
             {{"rounds", m_rounds},

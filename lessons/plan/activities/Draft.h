@@ -31,8 +31,14 @@ public:
     void addMatch(const QString& instruction, const Faces& upper, const Faces& lower,
                   const QList<QStringList>& says);
 
-    /// Counts the round just added as practice of the word's spellings.
-    void practise(const Word& word) { m_practised.append(&word); }
+    /// Counts the round just added as practice of the words' spellings, each once.
+    void practise(const Words& words);
+    void practise(const Word& word) { practise(Words{&word}); }
+    /// Counts the round just added as practice of the word's one spelling that it asks for.
+    void practise(const Word& word, qsizetype spelling)
+    {
+        m_practised.append({{&word}, {word.spellings[spelling]}});
+    }
 
     Lesson finish() const;
 
@@ -60,7 +66,7 @@ private:
     QString m_place;
     QRandomGenerator m_chance;
     QJsonArray m_rounds;
-    Words m_practised;
+    QList<Practice> m_practised;
 };
 
 QJsonArray toArray(const Faces& faces);

@@ -203,6 +203,8 @@ void planLetterWorkbook(Draft& draft, const Letter& letter, const QList<Letter>&
     const QList<Spelling> known = knownSpellings(letter, alphabet);
     for (const Letter& member : draft.shuffled(group))
         addGap(draft, member, known);
+    // A match between the gaps and the building, so that the writing does not go on and on.
+    addFormMatch(draft, group.mid(0, pairs));
     for (const Word* word : firstWords(draft, group, 3))
         WordRounds::build(draft, *word, known);
 }

@@ -2,51 +2,96 @@
 
 #include "core/data/Modules.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace {
 
 constexpr int leastRounds = 6;
 constexpr int leastAtHome = 4;
+constexpr int leastLater = 2;
+constexpr int leastLaterBooks = 2;
 constexpr double leastReview = 0.25;
 
-/// The module whose panel plays each movie.
-QHash<QString, const Module*> modulesByPath()
+/// The place of each movie's module in the order of teaching.
+QHash<QString, qsizetype> modulesByPath()
 {
-    QHash<QString, const Module*> modules;
-    for (const Module& module : Modules::all()) {
+    QHash<QString, qsizetype> modules;
+    for (qsizetype index = 0; index < Modules::all().size(); ++index) {
+        const Module& module = Modules::all()[index];
         for (const LessonItem& item : module.items + module.unwiredItems)
-            modules.insert(item.path, &module);
+            modules.insert(item.path, index);
     }
     return modules;
 }
 
+/// How often a spelling is practised: in all, in its own module, and in the books after it.
+struct Tally {
+    int rounds = 0;
+    int atHome = 0;
+    int later = 0;
+    QSet<qsizetype> laterBooks;
+
+    QString shortfall(qsizetype booksAfter) const
+    {
+        const qsizetype booksNeeded = std::min<qsizetype>(leastLaterBooks, booksAfter);
+        if (rounds >= leastRounds && atHome >= leastAtHome
+            && (booksAfter == 0 || (later >= leastLater && laterBooks.size() >= booksNeeded)))
+            return {};
+        QString told = QString("is practised in %1 rounds, %2 of them in its own module and %3 in %4 later "
+                               "books; it needs %5, %6 there")
+                           .arg(rounds)
+                           .arg(atHome)
+                           .arg(later)
+                           .arg(laterBooks.size())
+                           .arg(leastRounds)
+                           .arg(leastAtHome);
+        if (booksAfter > 0)
+            told += QString(" and %1 in %2 later books").arg(leastLater).arg(booksNeeded);
+        return told;
+    }
+};
+
+/// Each spelling of the teaching order is practised enough in its module, and comes back in the books after
+/// it, which a child would otherwise forget it by.
 void checkSpellings(const Course& course, const QList<Lesson>& lessons)
 {
-    const QHash<QString, const Module*> modules = modulesByPath();
-    for (const Module& module : Modules::all()) {
+    const QHash<QString, qsizetype> modules = modulesByPath();
+    QList<std::pair<Line, QString>> faults;
+    for (qsizetype home = 0; home < Modules::all().size(); ++home) {
+        const Module& module = Modules::all()[home];
+        qsizetype booksAfter = 0;
+        for (const Module& later : Modules::all().sliced(home + 1))
+            booksAfter += later.isLetter() ? 0 : 1;
         for (const Line& written : course.spellingsNamedFor(module)) {
             const Spelling spelling = course.spelling(written);
-            int rounds = 0;
-            int atHome = 0;
+            Tally tally;
             for (const Lesson& lesson : lessons) {
-                const auto has = [&](const Word* word) { return word->spellings.contains(spelling); };
-                const int here = int(std::ranges::count_if(lesson.practised, has));
-                rounds += here;
-                if (modules.value(lesson.path) == &module)
-                    atHome += here;
+                const qsizetype at = modules.value(lesson.path, -1);
+                for (const Practice& round : lesson.practised) {
+                    if (!round.spellings.contains(spelling))
+                        continue;
+                    ++tally.rounds;
+                    tally.atHome += at == home ? 1 : 0;
+                    if (at > home) {
+                        ++tally.later;
+                        tally.laterBooks.insert(at);
+                    }
+                }
             }
-            if (rounds < leastRounds || atHome < leastAtHome)
-                written.fail(
-                    QString("\"%1\" is practised in %2 rounds, %3 of them in %4; it needs %5, %6 there")
-                        .arg(written.text)
-                        .arg(rounds)
-                        .arg(atHome)
-                        .arg(module.code)
-                        .arg(leastRounds)
-                        .arg(leastAtHome));
+            if (const QString shortfall = tally.shortfall(booksAfter); !shortfall.isEmpty())
+                faults.append(
+                    {written, QString("\"%1\" of %2 %3").arg(written.text, module.code, shortfall)});
         }
     }
+    if (faults.isEmpty())
+        return;
+    QStringList others;
+    for (const auto& [line, told] : faults.sliced(1))
+        others.append(line.place + ": " + told);
+    faults.first().first.fail(faults.first().second
+                              + (others.isEmpty() ? QString() : "; and also\n" + others.join('\n')));
 }
 
 /// At least a quarter of the words that a book's tests ask for come from earlier modules.
@@ -71,9 +116,11 @@ void checkReview(const QList<Book>& books, const QList<Lesson>& lessons)
         qsizetype earlier = 0;
         for (const Lesson& lesson : lessons) {
             if (tests.contains(lesson.path)) {
-                asked += lesson.practised.size();
-                earlier +=
-                    std::ranges::count_if(lesson.practised, [&](const Word* w) { return !own.contains(w); });
+                for (const Practice& round : lesson.practised) {
+                    asked += round.words.size();
+                    earlier +=
+                        std::ranges::count_if(round.words, [&](const Word* w) { return !own.contains(w); });
+                }
             }
         }
         if (earlier < leastReview * double(asked))

@@ -108,7 +108,6 @@ void addFill(Draft& draft, const QString& instruction, const Word& word, const Q
          {"tiles", toArray(missing.size() > 1 ? draft.disordered(tiles) : draft.shuffled(tiles))},
          {"answers", answers},
          {"says", QJsonArray::fromStringList(says)}});
-    draft.practise(word);
 }
 
 /// The word's picture among others, each of which shows its word once it has been found.
@@ -155,6 +154,7 @@ void WordRounds::build(Draft& draft, const Word& word, const QList<Spelling>& kn
     std::iota(all.begin(), all.end(), 0);
     const Script& script = draft.script();
     addFill(draft, "build-word", word, all, known, {soundsOf(script, word).last(), script.sound(word)});
+    draft.practise(word);
 }
 
 void WordRounds::gap(Draft& draft, const Word& word, qsizetype missing, const QList<Spelling>& known)
@@ -162,6 +162,7 @@ void WordRounds::gap(Draft& draft, const Word& word, qsizetype missing, const QL
     const Script& script = draft.script();
     addFill(draft, "word-gap", word, {missing}, known,
             {script.sound(word.spellings[missing]), script.sound(word)});
+    draft.practise(word, missing);
 }
 
 void WordRounds::hearAndPickPicture(Draft& draft, const Word& word, const Words& others)
@@ -202,13 +203,14 @@ void WordRounds::match(Draft& draft, const Words& words)
     Faces pictures;
     Faces written;
     QList<QStringList> says;
-    for (const Word* word : draft.unlike({}, words, pairs)) {
+    const Words matched = draft.unlike({}, words, pairs);
+    for (const Word* word : matched) {
         pictures.append(draft.script().pictureFace(*word));
         written.append(QJsonObject{{"text", word->text}});
         says.append({draft.script().sound(*word)});
-        draft.practise(*word);
     }
     draft.addMatch("match-words", pictures, written, says);
+    draft.practise(matched);
 }
 
 void WordRounds::pickBySound(Draft& draft, const Spelling& spelling, const Words& right, const Words& others)
