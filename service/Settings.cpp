@@ -54,10 +54,13 @@ Limits, each a whole number of at least 1:
   --connections N                   open connections at once (10000)
   --connections-per-address N       open connections at once from one address (1000)
   --request-seconds N               the time for a whole request to arrive (30)
+  --header-seconds N                the time for its header to arrive (10)
   --header-kib N                    the size of a request line (1024)
   --header-fields-kib N             the size of a request's header fields together (32)
   --header-fields N                 the number of a request's header fields (100)
-  --request-mib N                   the memory that all requests may take at once (512)
+  --request-mib N                   the memory that all requests and the answers that
+                                    wait for their clients may take at once (512)
+  --request-mib-per-address N       the part of it that one address may take (32)
   --mail-retry-seconds N            the pause before a refused mail is tried again,
                                     doubling each time up to an hour (60)
 )";
@@ -93,10 +96,12 @@ Settings Settings::parse(std::span<const std::string_view> arguments)
         {"--connections", &settings.connections},
         {"--connections-per-address", &settings.connectionsPerAddress},
         {"--request-seconds", &settings.requestSeconds},
+        {"--header-seconds", &settings.headerSeconds},
         {"--header-kib", &settings.headerKib},
         {"--header-fields-kib", &settings.headerFieldsKib},
         {"--header-fields", &settings.headerFields},
         {"--request-mib", &settings.requestMib},
+        {"--request-mib-per-address", &settings.requestMibPerAddress},
         {"--mail-retry-seconds", &settings.mailRetrySeconds},
     };
     for (size_t i = 0; i < arguments.size(); ++i) {

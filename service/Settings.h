@@ -45,10 +45,12 @@ struct Settings {
     int connections = 10'000;            ///< Open connections at once.
     int connectionsPerAddress = 1000;    ///< Open connections at once from one client address.
     int requestSeconds = 30;             ///< The time in which a whole request must have arrived.
+    int headerSeconds = 10;              ///< The same for its request line and header fields.
     int headerKib = 1024;                ///< The size of a request line, which may carry a whole backlog.
     int headerFieldsKib = 32;            ///< The size of the header fields together.
     int headerFields = 100;              ///< The number of header fields.
-    int requestMib = 512;                ///< The memory that all requests may take while they arrive.
+    int requestMib = 512;                ///< The memory that all requests and answers may take at once.
+    int requestMibPerAddress = 32;       ///< The part of it that those of one client address may take.
     int mailRetrySeconds =
         60; ///< The first pause before a refused mail is tried again; each is twice as long.
 };

@@ -88,8 +88,39 @@ private:
     int m_fields = 0;
 };
 
+/// A body held in a string that grows with what has come, never with the length that the request states.
+struct ArrivedBody {
+    using value_type = std::string;
+
+    class reader {
+    public:
+        template <bool IsRequest, typename Fields>
+        reader(http::header<IsRequest, Fields>& /*header*/, value_type& body)
+            : m_body(body)
+        {
+        }
+
+        void init(const boost::optional<std::uint64_t>& /*length*/, error_code& error) { error = {}; }
+
+        template <typename Buffers>
+        size_t put(const Buffers& buffers, error_code& error)
+        {
+            const size_t size = asio::buffer_size(buffers);
+            const size_t end = m_body.size();
+            m_body.resize(end + size);
+            error = {};
+            return asio::buffer_copy(asio::buffer(m_body.data() + end, size), buffers);
+        }
+
+        void finish(error_code& error) { error = {}; }
+
+    private:
+        value_type& m_body;
+    };
+};
+
 template <typename Stream>
-class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream>> {
+class HttpConnection : public Evictable, public std::enable_shared_from_this<HttpConnection<Stream>> {
 public:
     static constexpr bool IsTls = !std::is_same_v<Stream, beast::tcp_stream>;
 
@@ -104,9 +135,17 @@ public:
 
     ~HttpConnection()
     {
-        m_limits.hold(-static_cast<std::int64_t>(m_held));
+        m_limits.hold(m_client, -static_cast<std::int64_t>(m_held));
         m_limits.release(m_client);
     }
+
+    void evict() override
+    {
+        asio::post(m_stream.get_executor(),
+                   [self = this->shared_from_this()] { beast::get_lowest_layer(self->m_stream).close(); });
+    }
+
+    bool isWaiting() const override { return m_isWaiting; }
 
     void start()
     {
@@ -141,8 +180,11 @@ private:
         m_headerLines.emplace(m_limits.settings);
         m_scanned = 0;
         m_isHeaderChecked = false;
-        // One deadline for the whole request, however slowly its bytes come.
-        expireAfter(requestTime());
+        m_isWaiting = true;
+        // One deadline for the whole request, however slowly its bytes come, and a shorter one for its
+        // header.
+        m_requestEnd = std::chrono::steady_clock::now() + requestTime();
+        expireAfter(std::min(requestTime(), std::chrono::seconds(m_limits.settings.headerSeconds)));
         // What came after the last request may already hold this one.
         parse();
     }
@@ -175,6 +217,11 @@ private:
         }
     }
 
+    static Response busy()
+    {
+        return layerAnswer(http::status::service_unavailable, "The service is busy: try again later.");
+    }
+
     static Response tooLongHeader()
     {
         return layerAnswer(http::status::request_header_fields_too_large, "The request is too long.");
@@ -183,9 +230,7 @@ private:
     void parseWhatCame()
     {
         if (!hold(m_buffer.capacity() + m_parser->get().body().capacity()))
-            return answer(
-                layerAnswer(http::status::service_unavailable, "The service is busy: try again later."),
-                true);
+            return answer(busy(), true);
         while (m_buffer.size() > 0 && !m_parser->is_done()) {
             if (!m_parser->is_header_done()) {
                 const std::string_view arrived(static_cast<const char*>(m_buffer.data().data()),
@@ -202,6 +247,7 @@ private:
                 return refuse(error);
             if (m_parser->is_header_done() && !m_isHeaderChecked) {
                 m_isHeaderChecked = true;
+                beast::get_lowest_layer(m_stream).expires_at(m_requestEnd);
                 if (const std::optional<Response> refusal = refusalOfHeader())
                     return answer(*refusal, true);
                 if (m_parser->content_length().value_or(0) > Service::LargestBodyOfAnybody)
@@ -250,7 +296,7 @@ private:
     bool hold(size_t bytes)
     {
         const auto change = static_cast<std::int64_t>(bytes) - static_cast<std::int64_t>(m_held);
-        if (!m_limits.hold(change))
+        if (!m_limits.hold(m_client, change))
             return false;
         m_held = bytes;
         return true;
@@ -269,7 +315,7 @@ private:
 
     void dispatch()
     {
-        http::request<http::string_body> http = m_parser->release();
+        http::request<ArrivedBody> http = m_parser->release();
         const std::string_view target = view(http.target());
         const size_t mark = target.find('?');
         Request request{.method = std::string(http.method_string()),
@@ -285,6 +331,7 @@ private:
         }
 
         const bool closes = !http.keep_alive() || m_limits.isEnding;
+        m_isWaiting = false;
         ++m_limits.due;
         asio::post(*m_limits.answering,
                    [self = this->shared_from_this(), request = std::move(request), closes] {
@@ -298,9 +345,16 @@ private:
 
     void answer(Response response, bool closes, bool wasDue = false)
     {
+        m_isWaiting = false;
         // What is left of the request is read no further, and takes no room from others.
         if (closes)
             forgetRequest();
+        // An answer waits for a client who may read it slowly, so it counts as much as a request.
+        if (!hold(m_buffer.capacity() + response.body.size())) {
+            response = busy();
+            closes = true;
+            forgetRequest();
+        }
         m_response = {static_cast<http::status>(response.status), 11};
         for (const auto& [field, value] : DefaultHeaders)
             m_response.set(field, value);
@@ -362,10 +416,12 @@ private:
     const std::string m_client;
     Stream m_stream;
     beast::flat_buffer m_buffer;
-    std::optional<http::request_parser<http::string_body>> m_parser;
+    std::optional<http::request_parser<ArrivedBody>> m_parser;
     std::optional<HeaderLines> m_headerLines;
     size_t m_scanned = 0; ///< The bytes at the start of the buffer that the header's lines have seen.
     bool m_isHeaderChecked = false;
+    std::atomic<bool> m_isWaiting = false;
+    std::chrono::steady_clock::time_point m_requestEnd;
     size_t m_held = 0; ///< The bytes that the request under way takes, until it is answered.
     http::response<http::string_body> m_response;
     std::array<char, 4096> m_drained{};
@@ -386,36 +442,77 @@ void refuseAtOnce(tcp::socket& socket)
 
 } // namespace
 
-bool Limits::hold(std::int64_t change)
+bool Limits::hold(const std::string& client, std::int64_t change)
 {
     constexpr std::int64_t Mib = 1 << 20;
-    const std::int64_t held = m_held += change;
-    if (change <= 0 || held <= settings.requestMib * Mib)
-        return true;
-    m_held -= change;
-    return false;
+    const std::lock_guard lock(m_mutex);
+    Share& share = m_shares[client];
+    if (change > 0
+        && (m_held + change > settings.requestMib * Mib
+            || share.held + change > settings.requestMibPerAddress * Mib))
+        return false;
+    m_held += change;
+    share.held += change;
+    return true;
 }
 
 bool Limits::admit(const std::string& client)
 {
-    const std::lock_guard lock(m_mutex);
-    int& ofClient = m_openByClient[client];
-    if (m_open >= settings.connections || ofClient >= settings.connectionsPerAddress) {
-        if (ofClient == 0)
-            m_openByClient.erase(client);
-        return false;
+    // Let go without the lock, which the end of a connection takes.
+    std::vector<std::shared_ptr<Evictable>> looked;
+    std::shared_ptr<Evictable> evicted;
+    {
+        const std::lock_guard lock(m_mutex);
+        Share& share = m_shares[client];
+        if (share.open >= settings.connectionsPerAddress)
+            return false;
+        if (m_open >= settings.connections && !(evicted = waitingOfHeaviest(share.open, looked))) {
+            if (share.open == 0 && share.held == 0)
+                m_shares.erase(client);
+            return false;
+        }
+        ++share.open;
+        ++m_open;
     }
-    ++ofClient;
-    ++m_open;
+    if (evicted)
+        evicted->evict();
     return true;
+}
+
+std::shared_ptr<Evictable> Limits::waitingOfHeaviest(int open,
+                                                     std::vector<std::shared_ptr<Evictable>>& looked)
+{
+    const auto heaviest =
+        std::ranges::max_element(m_shares, {}, [](const auto& entry) { return entry.second.open; });
+    // Closing one of a client who has just one more would only make that one the lighter.
+    if (heaviest == m_shares.end() || heaviest->second.open < open + 2)
+        return nullptr;
+    for (const std::weak_ptr<Evictable>& held : heaviest->second.connections) {
+        if (std::shared_ptr<Evictable> connection = held.lock(); connection && connection->isWaiting())
+            return connection;
+        else
+            looked.push_back(std::move(connection));
+    }
+    return nullptr;
+}
+
+void Limits::enlist(const std::string& client, const std::shared_ptr<Evictable>& connection)
+{
+    const std::lock_guard lock(m_mutex);
+    Share& share = m_shares[client];
+    if (share.connections.size() >= 2 * static_cast<size_t>(share.open))
+        std::erase_if(share.connections, [](const auto& held) { return held.expired(); });
+    share.connections.push_back(connection);
 }
 
 void Limits::release(const std::string& client)
 {
     const std::lock_guard lock(m_mutex);
-    if (--m_openByClient[client] == 0)
-        m_openByClient.erase(client);
+    Share& share = m_shares[client];
+    --share.open;
     --m_open;
+    if (share.open == 0 && share.held == 0)
+        m_shares.erase(client);
 }
 
 void serveConnection(tcp::socket socket, Limits& limits)
@@ -430,13 +527,15 @@ void serveConnection(tcp::socket socket, Limits& limits)
 
     error_code ignored;
     socket.set_option(tcp::no_delay(true), ignored);
+    const auto start = [&](const auto& connection) {
+        limits.enlist(clientOf(address), connection);
+        connection->start();
+    };
     if (limits.tls) {
         using Tls = beast::ssl_stream<beast::tcp_stream>;
-        std::make_shared<HttpConnection<Tls>>(limits, std::move(address), std::move(socket), *limits.tls)
-            ->start();
+        start(std::make_shared<HttpConnection<Tls>>(limits, address, std::move(socket), *limits.tls));
     } else {
-        std::make_shared<HttpConnection<beast::tcp_stream>>(limits, std::move(address), std::move(socket))
-            ->start();
+        start(std::make_shared<HttpConnection<beast::tcp_stream>>(limits, address, std::move(socket)));
     }
 }
 

@@ -130,6 +130,90 @@ private slots:
         QCOMPARE(statusOf(school.service, photoUpload(cookie, QByteArray(100'000, 'x')), 2000), 400);
     }
 
+    void memoryIsCountedAsItArrives()
+    {
+        constexpr int Promises = 20;
+        School school({"--request-mib", "8"});
+        const QByteArray cookie = school.zoe.signIn(school.zoe.email).cookie.split(';').first();
+        const QByteArray promise = photoUpload(cookie, QByteArray(1 << 20, 'x')).left(300);
+        std::list<Client> promising;
+        for (int i = 0; i < Promises; ++i)
+            promising.emplace_back(school.service).send(promise);
+        // Each new piece of the bodies is counted anew.
+        for (Client& client : promising)
+            client.send("xyz");
+        // A request as large as all that was stated still fits.
+        Client other(school.service, "127.0.0.2");
+        other.send("GET /?" + QByteArray(1000 << 10, 'x') + " HTTP/1.1\r\n\r\n");
+        QCOMPARE(other.status(2000), 404);
+    }
+
+    void oneAddressTakesOnlyItsShareOfMemory()
+    {
+        constexpr int Connections = 10;
+        School school({"--request-mib", "8", "--request-mib-per-address", "2"});
+        const QByteArray almostAll = "GET /?" + QByteArray(1000 << 10, 'x');
+        std::list<Client> large;
+        for (int i = 0; i < Connections; ++i)
+            large.emplace_back(school.service, "127.0.0.3").send(almostAll);
+        QList<int> statuses;
+        for (Client& client : large)
+            statuses.append(client.status(500));
+        QVERIFY2(statuses.contains(0) && statuses.contains(503),
+                 qPrintable(QString::number(statuses.count(503))));
+
+        Client other(school.service, "127.0.0.2");
+        other.send(almostAll + " HTTP/1.1\r\n\r\n");
+        QCOMPARE(other.status(2000), 404);
+    }
+
+    void aFewAddressesCannotTakeEveryConnection()
+    {
+        constexpr int PerAddress = 10;
+        constexpr int Others = 5;
+        const QStringList heavy = {"127.0.0.3", "127.0.0.4", "127.0.0.5"};
+        ServiceProcess service;
+        QVERIFY(service.start({"--connections", QString::number(PerAddress * heavy.size()),
+                               "--connections-per-address", QString::number(PerAddress)}));
+        std::list<Client> trickling;
+        for (const QString& address : heavy) {
+            for (int i = 0; i < PerAddress; ++i) {
+                Client& client = trickling.emplace_back(service, address);
+                client.send(Banners);
+                QCOMPARE(client.status(), 200);
+                client.readAll();
+                client.send("GET /advertisement_banner/");
+            }
+        }
+
+        std::list<Client> others;
+        for (int i = 0; i < Others; ++i) {
+            Client& client = others.emplace_back(service, "127.0.0." + QString::number(10 + i));
+            client.send(Banners);
+            QCOMPARE(client.status(2000), 200);
+        }
+        QTRY_COMPARE(std::ranges::count(trickling, QTcpSocket::ConnectedState, &Client::state),
+                     PerAddress * heavy.size() - Others);
+        // Reopened as soon as one is closed, a heavy address gets no more than the others.
+        Client reopened(service, heavy.first());
+        reopened.send(Banners);
+        QCOMPARE(reopened.status(2000), 503);
+    }
+
+    void headersMustArriveSoon()
+    {
+        School school({"--header-seconds", "1"});
+        Client slow(school.service);
+        QElapsedTimer clock;
+        clock.start();
+        while (slow.state() == QTcpSocket::ConnectedState && clock.elapsed() < 5000) {
+            slow.send("G");
+            slow.waitForDisconnected(200);
+        }
+        QCOMPARE(slow.state(), QTcpSocket::UnconnectedState);
+        QVERIFY(clock.elapsed() < 3000);
+    }
+
     void bodiesOfUnknownCodingsAreRefused_data()
     {
         QTest::addColumn<QByteArray>("coding");
