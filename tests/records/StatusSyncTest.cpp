@@ -6,6 +6,8 @@ const QString lightA = "CL_1A_M1_A";
 const QString lightB = "CL_1A_M1_B";
 } // namespace
 
+Q_DECLARE_METATYPE(Reply)
+
 /// The refresh button, the merge and the two-hour sync.
 class StatusSyncTest : public QObject {
     Q_OBJECT
@@ -52,6 +54,33 @@ private slots:
         app.host.on(statusDownload, {"<html>Sign in to this network</html>"});
         app.tap("Refresh").advance(3s);
         QVERIFY(isLit(app, lightA));
+    }
+
+    void aRefreshThatFailsSaysSo_data()
+    {
+        QTest::addColumn<Reply>("answer");
+        QTest::newRow("no connection") << Reply::loss();
+        QTest::newRow("error status") << Reply::error(502);
+        QTest::newRow("a login page") << Reply{"<html>Sign in to this network</html>"};
+    }
+
+    void aRefreshThatFailsSaysSo()
+    {
+        QFETCH(Reply, answer);
+        const QString note = "The marks could not be fetched.\nCheck your connection and try again.";
+        AppDriver app;
+        app.startAs(teacher);
+        app.host.on(statusDownload, answer);
+        app.tap("Refresh").advance(3s);
+        QVERIFY(app.texts("fetchfailed").contains(note));
+        app.advance(3s);
+        QVERIFY(!app.texts("fetchfailed").contains(note));
+
+        // A press that gets through takes back what the last one said.
+        app.tap("Refresh").advance(3s);
+        app.host.on(statusDownload, statuses({}));
+        app.tap("Refresh").advance(3s);
+        QVERIFY(!app.texts("fetchfailed").contains(note));
     }
 
     void aMergeGoesOnPastAStatementThatFails()

@@ -6,7 +6,8 @@
 
 namespace {
 constexpr std::chrono::seconds repaintDelay{3};
-}
+constexpr std::chrono::seconds failureShown{6};
+} // namespace
 
 void Refresh::getresults(std::function<void()> merged)
 {
@@ -27,7 +28,8 @@ void Refresh::Download()
     m_refreshsound.play();
     gotoAndStop(State::Busy);
     off(Input::Press, "Download");
-    getresults();
+    showFailure(false);
+    LessonStatus::download(whileLive(this, [this](bool fetched) { showFailure(!fetched); }));
     Wait3Sec();
 }
 
@@ -46,4 +48,14 @@ void Refresh::showIdle()
 {
     gotoAndStop(State::Idle);
     on(Input::Press, "Download", [this] { Download(); });
+}
+
+void Refresh::showFailure(bool shown)
+{
+    if (Clip* note = root().child("fetchfailed"))
+        note->setVisible(shown);
+    if (shown)
+        m_failure.startOnce(failureShown);
+    else
+        m_failure.stop();
 }

@@ -6,7 +6,7 @@
 #include <functional>
 
 /// The refresh button: a press downloads the lesson statuses, and three seconds later the module lights show
-/// what the table holds by then.
+/// what the table holds by then. A download that fails is told beside the button.
 class Refresh : public Clip {
     Q_OBJECT
     QML_NAMED_ELEMENT(RefreshButtonBase)
@@ -26,7 +26,11 @@ private:
     void Wait3Sec();
     void endDelay();
     void showIdle();
+    /// Says for a while that the statuses could not be fetched, as a sign-in says that it could not get
+    /// through.
+    void showFailure(bool shown);
 
     Sound m_refreshsound{"zoom2"};
     Timer m_delay{this, [this] { endDelay(); }};
+    Timer m_failure{this, [this] { showFailure(false); }};
 };

@@ -19,6 +19,7 @@ Item {
     // Teaching records
     ClassChooser { name: "classset"; x: 116; y: 503; z: 2 }
     RefreshButton { name: "Refresh"; x: 813.15; y: 512; z: 2 }
+    FetchNote { name: "fetchfailed"; x: 861; y: 494; z: 2 }
     UploadButton { name: "uploadbutton"; x: 753; y: 503; z: 2 }
     RankingPanel { name: "standing"; z: 4 }
     ReportPanel { name: "reportframe"; z: 4 }
