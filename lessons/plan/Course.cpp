@@ -32,6 +32,10 @@ Course::Course(const QString& folder)
         readWord(line);
     for (const Block& block : CourseFile::readBlocks(file("order.txt")))
         readModule(block);
+    for (const Line& line : CourseFile::readLines(file("hard.txt"))) {
+        for (const Line& word : line.words())
+            m_tooHard.insert(word.text.toLower());
+    }
 }
 
 const SpeechSound& Course::sound(const Line& name) const
@@ -53,6 +57,14 @@ Spelling Course::spelling(const Line& written) const
     if (!m_usualSounds.contains(letters.toLower()))
         written.fail(QString("\"%1\" has no usual sound; write \"%1=\" and its sound").arg(letters));
     return {letters, m_usualSounds.value(letters.toLower())};
+}
+
+const Word& Course::wordToPractise(const Line& text) const
+{
+    const Word& found = word(text);
+    if (isTooHard(found))
+        text.fail(QString("\"%1\" is a word that a young child does not know (hard.txt)").arg(found.text));
+    return found;
 }
 
 const Word& Course::word(const Line& text) const

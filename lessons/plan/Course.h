@@ -4,6 +4,7 @@
 #include "lessons/plan/Word.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <map>
 
@@ -38,6 +39,10 @@ public:
     const Word& word(const Line& text) const;
     /// The word in whatever case, or null when the list lacks it.
     const Word* findWord(const QString& text) const;
+    /// The word, which must be one that a young child knows, for a round to offer.
+    const Word& wordToPractise(const Line& text) const;
+    /// Whether hard.txt keeps the word out of the rounds.
+    bool isTooHard(const Word& word) const { return m_tooHard.contains(word.text.toLower()); }
 
     Knowledge addedBy(const Module& module) const;
     /// The spellings that the teaching order gives the module, where it names them.
@@ -57,4 +62,5 @@ private:
     std::map<QString, Word> m_words;
     QHash<QString, Knowledge> m_added;
     QHash<QString, QList<Line>> m_named;
+    QSet<QString> m_tooHard;
 };

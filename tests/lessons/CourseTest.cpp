@@ -288,6 +288,7 @@ private slots:
             "could name the picture of \"pot\"");
         row("books.txt", "[desk]. | fix hot", "[desk]. | fix ship", "cannot read \"ship\"");
         row("books.txt", "alien: v.a.b z.o.ck", "alien: v.a.b sh.o.ck", "cannot read \"sh\"");
+        row("books.txt", "ladder hammer puddle", "ladder hammer adder puddle", "young child does not know");
         const char* const silver = "stories/silver.txt";
         row(silver, "Zat is a cat. Dat is a cat. Zat has a hat.",
             "Sheep, shark, ship, king, moon, cake, bike, boat, car, star, fish, tree.",

@@ -22,7 +22,7 @@ SoundGroup readSoundGroup(const Course& course, const Line& line)
         }
     }
     for (const Line& text : columns[1].words()) {
-        const Word& word = course.word(text);
+        const Word& word = course.wordToPractise(text);
         if (std::ranges::none_of(group.patterns, [&](const Pattern& p) { return findPattern(word, p) >= 0; }))
             line.fail(QString("\"%1\" has none of \"%2\"").arg(word.text, columns[0].text));
         group.words.append(&word);
@@ -44,7 +44,7 @@ BookSentence readSentence(const Course& course, const Knowledge& known, const Li
             QString("after \"|\" a sentence needs %1 words that make no sense in its gap").arg(misfits));
     BookSentence sentence{columns[0]};
     for (const Line& text : words) {
-        const Word& word = course.word(text);
+        const Word& word = course.wordToPractise(text);
         if (!known.decodes(word))
             text.fail(QString("a child cannot read \"%1\" by then").arg(word.text));
         sentence.misfits.append(&word);
@@ -64,7 +64,7 @@ Book readBook(const Course& course, const Block& block)
         block.heading.fail(QString("there is no book \"%1\"").arg(code));
 
     for (const Line& text : block.words("words"))
-        book.words.append(&course.word(text));
+        book.words.append(&course.wordToPractise(text));
     for (const Line& line : block.all("sound"))
         book.sounds.append(readSoundGroup(course, line));
     for (const QString& word : course.addedBy(*book.module).trickyWords)

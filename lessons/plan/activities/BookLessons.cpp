@@ -278,7 +278,7 @@ QList<Lesson> planBookLessons(const Script& script, const QList<Book>& books)
                 lessons.append(planMenu(script, book, item));
             } else if (const Planner plan = planners.value(kind)) {
                 Draft draft(script, item.path, book.place);
-                Deck deck(draft, book, books.first(index), revisits, turn);
+                Deck deck(draft, book, books, revisits, turn);
                 plan(draft, book, deck);
                 turn = deck.turn();
                 lessons.append(draft.finish());

@@ -25,6 +25,13 @@ bool isShort(const Word* word)
     return word->spellings.size() > 1 && word->spellings.size() <= mostGraphemes;
 }
 
+/// Short enough for a spelling whose words are all longer than short ones, such as "tennis".
+bool isFairlyShort(const Word* word)
+{
+    constexpr int mostGraphemes = 5;
+    return word->spellings.size() > 1 && word->spellings.size() <= mostGraphemes;
+}
+
 /// Pictured words first, each group in the order given.
 Words picturedFirst(Words words)
 {
@@ -148,8 +155,7 @@ void Revisits::record(const QList<Spelling>& spellings, const Module& module)
     }
 }
 
-Deck::Deck(Draft& draft, const Book& book, const QList<Book>& earlier, const Revisits& revisits,
-           qsizetype turn)
+Deck::Deck(Draft& draft, const Book& book, const QList<Book>& books, const Revisits& revisits, qsizetype turn)
     : m_draft(draft)
     , m_module(*book.module)
     , m_revisits(revisits)
@@ -182,12 +188,19 @@ Deck::Deck(Draft& draft, const Book& book, const QList<Book>& earlier, const Rev
         if (!m_own.contains(word))
             m_own.append(word);
     }
-    for (auto earlierBook = earlier.rbegin(); earlierBook != earlier.rend(); ++earlierBook) {
-        if (earlierBook->module == book.module)
+    // A word that the module's other row teaches is no review, though an earlier book has it too.
+    Words module;
+    for (const Book& other : books) {
+        if (other.module == book.module)
+            module += allWords(other);
+    }
+    for (auto earlier = std::make_reverse_iterator(&book);
+         earlier != std::make_reverse_iterator(books.data()); ++earlier) {
+        if (earlier->module == book.module)
             continue;
-        const Words words = readable(allWords(*earlierBook));
-        for (const Word* word : takeTurns(strandsOf(*earlierBook, words)) + words) {
-            if (!own.contains(word) && !m_review.contains(word))
+        const Words words = readable(allWords(*earlier));
+        for (const Word* word : takeTurns(strandsOf(*earlier, words)) + words) {
+            if (!module.contains(word) && !m_review.contains(word))
                 m_review.append(word);
         }
     }
@@ -231,7 +244,7 @@ const Word& Deck::deal()
 
 const Word& Deck::dealShort()
 {
-    return take(isShort, "short");
+    return take(isShort, "short", isFairlyShort);
 }
 
 const Word* Deck::revisit(bool pictured)
@@ -255,12 +268,12 @@ Words Deck::dealThree()
     return three;
 }
 
-const Word& Deck::take(bool (*fits)(const Word*), const QString& wanted)
+const Word& Deck::take(bool (*fits)(const Word*), const QString& wanted, bool (*looser)(const Word*))
 {
     // Every third word goes back over an earlier module, and makes up for those that found none to fit.
     const bool reviewing = m_reviewed < (++m_dealt + 1) / (ownBeforeReview + 1);
     for (const bool review : {reviewing, !reviewing}) {
-        if (const Word* word = review ? takeReview(fits) : takeOwn(fits)) {
+        if (const Word* word = review ? takeReview(fits) : takeOwn(fits, looser)) {
             m_reviewed += review ? 1 : 0;
             return *word;
         }
@@ -268,7 +281,7 @@ const Word& Deck::take(bool (*fits)(const Word*), const QString& wanted)
     m_draft.failForWantOf(wanted + " words that the child can read");
 }
 
-const Word* Deck::takeOwn(bool (*fits)(const Word*))
+const Word* Deck::takeOwn(bool (*fits)(const Word*), bool (*looser)(const Word*))
 {
     // The book's spellings take turns, so that each round goes to another where it can, and the one that
     // has been practised least in this module goes first.
@@ -277,9 +290,16 @@ const Word* Deck::takeOwn(bool (*fits)(const Word*))
         order.append((m_turn + step) % m_strands.size());
     std::ranges::stable_sort(order, {},
                              [&](qsizetype strand) { return m_revisits.atHome(m_patterns[strand]); });
-    for (const qsizetype strand : order) {
+    // The one practised least may give a word that only just fits, rather than lose its turn.
+    if (looser && !order.isEmpty() && std::ranges::none_of(m_strands[order.first()], [&](const Word* w) {
+            return fits(w) && m_own.contains(w);
+        }))
+        order.prepend(-1 - order.first());
+    for (const qsizetype entry : order) {
+        const qsizetype strand = entry < 0 ? -1 - entry : entry;
+        const auto fitting = entry < 0 ? looser : fits;
         for (const Word* word : m_strands[strand]) {
-            if (fits(word) && m_own.removeOne(word)) {
+            if (fitting(word) && m_own.removeOne(word)) {
                 m_turn = strand + 1;
                 m_revisits.record(*word, m_module);
                 return word;

@@ -42,9 +42,9 @@ private:
 /// its spellings in turn, with every third from an earlier module.
 class Deck {
 public:
-    /// `earlier` holds the books before this one, the latest last. `turn` is the spelling to begin with, as
-    /// the lesson before left it.
-    Deck(Draft& draft, const Book& book, const QList<Book>& earlier, const Revisits& revisits,
+    /// `book` is one of `books`, which are in the order of teaching; those before it are gone over. `turn` is
+    /// the spelling to begin with, as the lesson before left it.
+    Deck(Draft& draft, const Book& book, const QList<Book>& books, const Revisits& revisits,
          qsizetype turn = 0);
 
     /// The next word that has a picture.
@@ -69,8 +69,8 @@ public:
 private:
     /// The words left, two of the book's own before each earlier one.
     Words mixed() const;
-    const Word& take(bool (*fits)(const Word*), const QString& wanted);
-    const Word* takeOwn(bool (*fits)(const Word*));
+    const Word& take(bool (*fits)(const Word*), const QString& wanted, bool (*looser)(const Word*) = nullptr);
+    const Word* takeOwn(bool (*fits)(const Word*), bool (*looser)(const Word*) = nullptr);
     const Word* takeReview(bool (*fits)(const Word*));
     static const Word* takeFirst(Words& words, bool (*fits)(const Word*));
 

@@ -20,7 +20,7 @@ Letter readLetter(const Course& course, const Module& module, const Block& block
                   .bigStrokes = block.all("big"),
                   .place = block.heading.place};
     for (const Line& text : block.words("words")) {
-        letter.words.append(&course.word(text));
+        letter.words.append(&course.wordToPractise(text));
         if (!letter.words.last()->has(letter.spelling.sound))
             text.fail(QString("\"%1\" does not have the sound of %2").arg(text.text, module.letter));
     }

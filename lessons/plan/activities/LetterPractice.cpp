@@ -42,7 +42,7 @@ Words firstWords(Draft& draft, const QList<Letter>& letters, qsizetype count, bo
             return word.spellings.contains(letter.spelling);
         };
         if ((!onlyPictured || !word.picture.isEmpty()) && word.spellings.size() == longest
-            && known.decodes(word) && std::ranges::any_of(letters, inWord))
+            && known.decodes(word) && !course.isTooHard(word) && std::ranges::any_of(letters, inWord))
             words.append(&word);
     }
     // A picture that goes by other names too is the harder one to spell from.

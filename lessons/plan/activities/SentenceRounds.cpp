@@ -33,7 +33,7 @@ Sentence readSentence(const Script& script, const Line& line)
     const QRegularExpressionMatch match = brackets.match(line.text);
     if (!match.hasMatch())
         line.fail("a sentence needs brackets around a pictured word");
-    const Word& pictured = script.course().word({match.captured(1), line.place});
+    const Word& pictured = script.course().wordToPractise({match.captured(1), line.place});
     Sentence sentence = plainSentence(script, {QString(line.text).remove('[').remove(']'), line.place},
                                       script.pictureFace(pictured));
     sentence.picturedIndex = line.text.first(match.capturedStart()).count(' ');
