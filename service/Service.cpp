@@ -97,7 +97,7 @@ std::filesystem::path databaseIn(const std::filesystem::path& dataDir)
 
 Service::Service(Settings settings)
     : m_settings(std::move(settings))
-    , m_passwords(m_settings.passwordMemory)
+    , m_passwords(m_settings.passwordMemory, m_settings.passwordChecksWaiting)
     , m_mailer(m_settings)
     , m_throttles(m_settings)
     , m_database(databaseIn(m_settings.dataDir))

@@ -214,6 +214,31 @@ private slots:
         QVERIFY(clock.elapsed() < 3000);
     }
 
+    void signInsWaitApartFromOtherRequests()
+    {
+        constexpr int SignIns = 250;
+        ServiceProcess service;
+        QVERIFY(service.start({"--password-guesses-per-address", "10000", "--password-guesses-per-account",
+                               "10000", "--password-checks-waiting", "8"}));
+        // The first burst is slow for everyone alike while the service first takes its memory.
+        for (const bool isWarm : {false, true}) {
+            std::list<Client> guesses;
+            for (int i = 0; i < SignIns; ++i) {
+                guesses.emplace_back(service).send(
+                    "GET /DorvSelf/newUserInfo2.asp?action=signin2_new&email=nobody" + QByteArray::number(i)
+                    + "%40home.example&password=guess&accessusername=k HTTP/1.1\r\n\r\n");
+            }
+            if (isWarm)
+                QCOMPARE(statusOf(service, Banners, 1000), 200);
+
+            QMap<int, int> statuses;
+            for (Client& guess : guesses)
+                ++statuses[guess.status(30'000)];
+            if (isWarm)
+                QCOMPARE(statuses.keys(), QList<int>({200, 503}));
+        }
+    }
+
     void bodiesOfUnknownCodingsAreRefused_data()
     {
         QTest::addColumn<QByteArray>("coding");
