@@ -209,7 +209,7 @@ private slots:
                          qPrintable(lesson.path + " calls an alien " + text));
             }
         }
-        QVERIFY(made.size() >= 20);
+        QVERIFY(made.size() >= 100);
     }
 
     void everyWordToReadIsOneThatTheChildCanReadByThen()
@@ -288,6 +288,8 @@ private slots:
             "could name the picture of \"pot\"");
         row("books.txt", "[desk]. | fix hot", "[desk]. | fix ship", "cannot read \"ship\"");
         row("books.txt", "alien: v.a.b z.o.ck", "alien: v.a.b sh.o.ck", "cannot read \"sh\"");
+        row("books.txt", "alien: v.a.b", "alien: f.u.m", "\"fum\" is a word");
+        row("books.txt", "alien: v.a.b", "alien: w.o.d", "\"wod\" sounds like \"wad\"");
         row("books.txt", "ladder hammer puddle", "ladder hammer adder puddle", "young child does not know");
         const char* const silver = "stories/silver.txt";
         row(silver, "Zat is a cat. Dat is a cat. Zat has a hat.",

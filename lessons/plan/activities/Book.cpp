@@ -78,7 +78,7 @@ Book readBook(const Course& course, const Block& block)
             QString("a book needs %1 words and %2 sentences or more").arg(leastWords).arg(leastSentences));
     if (book.sounds.isEmpty() && book.module->section->level != Level::Bronze)
         block.heading.fail("this book needs a line \"sound:\"");
-    constexpr int aliens = 2;
+    constexpr int aliens = 4;
     if (book.aliens.size() < aliens && book.module->section->level != Level::Bronze)
         block.heading.fail(QString("this book needs a line \"alien:\" with %1 made-up words").arg(aliens));
     return book;
