@@ -230,7 +230,7 @@ private slots:
         };
         std::array<Hearing, 2> hearings{
             {{"its own mean", phones, Recogniser::Mean::OfTheSound, 62},
-             {"the mean of all speech", phones, Recogniser::Mean::OfAllSpeech, 82}}};
+             {"the mean of all speech", phones, Recogniser::Mean::OfAllSpeech, 75}}};
         QMap<QString, double> levels;
         for (const auto& [name, sound] : m_course.sounds()) {
             const Audio audio = pureSound(sound);
@@ -265,7 +265,8 @@ private slots:
         const auto [quietest, loudest] = std::ranges::minmax(levels.values());
         QVERIFY2(loudest - quietest <= 2, qPrintable(QString::number(loudest - quietest)));
 
-        // No worse than the voice is now.
+        // Against the mean of all speech, the floor of 75% that a child needs; against their own, which hears
+        // a held sound poorly, no worse than the voice is now.
         for (const Hearing& hearing : hearings)
             QVERIFY2(hearing.amongTheirKind.percent() >= hearing.floor, hearing.name);
     }
