@@ -51,6 +51,8 @@ Limits, each a whole number of at least 1:
   --messages-per-address N          contact messages per address and hour (5)
   --launches-per-address N          first-launch reports of new names per address
                                     and hour (1000)
+  --link-requests-per-address N     password resets and verification mails asked for
+                                    per address and hour, for accounts or not (30)
   --password-checks-waiting N       sign-ins and new passwords that may wait for their
                                     password to be hashed; others are told to try later (16)
   --connections N                   open connections at once (10000)
@@ -95,6 +97,7 @@ Settings Settings::parse(std::span<const std::string_view> arguments)
         {"--registrations-per-address", &settings.registrationsPerAddress},
         {"--messages-per-address", &settings.messagesPerAddress},
         {"--launches-per-address", &settings.launchesPerAddress},
+        {"--link-requests-per-address", &settings.linkRequestsPerAddress},
         {"--password-checks-waiting", &settings.passwordChecksWaiting},
         {"--connections", &settings.connections},
         {"--connections-per-address", &settings.connectionsPerAddress},

@@ -42,6 +42,7 @@ struct Settings {
     int registrationsPerAddress = 300;   ///< New accounts an hour.
     int messagesPerAddress = 5;          ///< Contact messages an hour.
     int launchesPerAddress = 1000;       ///< First-launch reports of new devices or names an hour.
+    int linkRequestsPerAddress = 30;     ///< Password resets and verification mails asked for an hour.
     int passwordChecksWaiting = 16;      ///< Sign-ins and new passwords that may wait for a hash at once.
     int connections = 10'000;            ///< Open connections at once.
     int connectionsPerAddress = 1000;    ///< Open connections at once from one client address.

@@ -29,6 +29,26 @@ void Throttle::count(const std::string& key, Clock::time_point now)
     spent = {.amount = spentBy(spent, now) + 1, .since = now};
 }
 
+bool Throttle::spend(const std::string& key, Clock::time_point now)
+{
+    const std::lock_guard lock(m_mutex);
+    if (const auto found = m_spent.find(key);
+        found != m_spent.end() && spentBy(found->second, now) + 1 > m_perHour)
+        return false;
+    if (m_spent.size() >= MostKeys && !m_spent.contains(key))
+        makeRoom(now);
+    Spent& spent = m_spent[key];
+    spent = {.amount = spentBy(spent, now) + 1, .since = now};
+    return true;
+}
+
+void Throttle::refund(const std::string& key)
+{
+    const std::lock_guard lock(m_mutex);
+    if (const auto found = m_spent.find(key); found != m_spent.end())
+        found->second.amount = std::max(0.0, found->second.amount - 1);
+}
+
 void Throttle::forget(const std::string& key)
 {
     const std::lock_guard lock(m_mutex);
@@ -64,6 +84,7 @@ Throttles::Throttles(const Settings& settings)
     , registrations(settings.registrationsPerAddress)
     , messages(settings.messagesPerAddress)
     , launches(settings.launchesPerAddress)
+    , linkRequests(settings.linkRequestsPerAddress)
 {
 }
 

@@ -23,6 +23,12 @@ public:
     /// Spends one for the key.
     void count(const std::string& key, Clock::time_point now = Clock::now());
 
+    /// Spends one for the key if it has one left, in one step, so that requests at once cannot overshoot.
+    bool spend(const std::string& key, Clock::time_point now = Clock::now());
+
+    /// Gives back one that was spent.
+    void refund(const std::string& key);
+
     /// Gives the key its whole allowance back.
     void forget(const std::string& key);
 
@@ -54,6 +60,7 @@ struct Throttles {
     Throttle registrations;
     Throttle messages;
     Throttle launches;
+    Throttle linkRequests; ///< Password resets and verification mails asked for, found or not.
 };
 
 /// The part of a client's address that stands for one client: all of an IPv4 address, or the network of an

@@ -37,6 +37,9 @@ bool hasEnoughLinks(Connection& db, Id account, const Purpose& purpose)
 /// Mails a link to the account that the request names.
 Response mailLink(const Call& call, const Purpose& purpose, MailWriter write)
 {
+    // The answer tells whether the address has an account, so a stranger may ask only so often.
+    if (!call.throttles.linkRequests.spend(call.client))
+        return stateAnswer(State::TooManyAttempts);
     const std::string email = toEmail(call.form.escapedLine("email")).value_or("");
     std::optional<Id> account;
     std::string token;

@@ -197,6 +197,28 @@ private slots:
         QVERIFY(!outbox.exists(expired));
         QCOMPARE(outbox.entryList(QDir::Files).size(), 1 + 5);
     }
+
+    void askingForLinksIsLimitedPerAddress()
+    {
+        constexpr int Allowed = 30;
+        QVERIFY(m_service.emplace().start());
+        Device ann(*m_service), stranger(*m_service);
+        ann.signUp(Ann, "Ann Lee");
+        stranger.source = "127.0.0.2";
+        // Each answer tells whether the address has an account, so a stranger learns that only so often.
+        const auto ask = [&](Device& device, int lookup) {
+            const bool isAnn = lookup % 3 != 0;
+            return device
+                .user(lookup % 2 ? "forgetpassword" : "resend_verify",
+                      {{"email", isAnn ? Ann : "zoe@home.example"}})
+                .state();
+        };
+        for (int lookup = 0; lookup < Allowed; ++lookup)
+            QCOMPARE(ask(stranger, lookup), lookup % 3 != 0 ? 1 : -1);
+        for (int lookup = 0; lookup < 3; ++lookup)
+            QCOMPARE(ask(stranger, lookup), -102);
+        QCOMPARE(ask(ann, 1), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(ServiceMailTest)
