@@ -217,9 +217,10 @@ private slots:
     void signInsWaitApartFromOtherRequests()
     {
         constexpr int SignIns = 250;
+        constexpr int AnswerThreads = 128;
         ServiceProcess service;
-        QVERIFY(service.start({"--password-guesses-per-address", "10000", "--password-guesses-per-account",
-                               "10000", "--password-checks-waiting", "8"}));
+        QVERIFY(service.start(
+            {"--password-guesses-per-address", "10000", "--password-guesses-per-account", "10000"}));
         // The first burst is slow for everyone alike while the service first takes its memory.
         for (const bool isWarm : {false, true}) {
             std::list<Client> guesses;
@@ -228,14 +229,19 @@ private slots:
                     "GET /DorvSelf/newUserInfo2.asp?action=signin2_new&email=nobody" + QByteArray::number(i)
                     + "%40home.example&password=guess&accessusername=k HTTP/1.1\r\n\r\n");
             }
-            if (isWarm)
-                QCOMPARE(statusOf(service, Banners, 1000), 200);
+            QCOMPARE(statusOf(service, Banners, 30'000), 200);
 
+            // Had the banner waited for a thread that answers, all those would have been hashed first.
+            int hashedBefore = 0;
+            for (Client& guess : guesses)
+                hashedBefore += guess.waitForReadyRead(0) && guess.peek(12) == "HTTP/1.1 200";
             QMap<int, int> statuses;
             for (Client& guess : guesses)
                 ++statuses[guess.status(30'000)];
-            if (isWarm)
+            if (isWarm) {
+                QVERIFY2(hashedBefore < AnswerThreads - 28, qPrintable(QString::number(hashedBefore)));
                 QCOMPARE(statuses.keys(), QList<int>({200, 503}));
+            }
         }
     }
 
