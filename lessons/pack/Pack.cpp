@@ -39,14 +39,17 @@ Tracks recordSounds(const QList<Movie>& movies, const Assets& assets, const QStr
 
 void leaveWords(const Tracks& tracks, const Assets& assets, const QString& work)
 {
-    // A word that is said in two ways keeps one file.
-    QMap<QString, QByteArray> words;
+    // A word that is said in two ways keeps one file; so does a pure sound.
+    QMap<QString, QByteArray> files;
     for (const auto& [address, track] : tracks.asKeyValueRange()) {
+        const QString text = assets.sounds().value(address).take.words.value(0).text;
         if (address.startsWith("word/"))
-            words.insert(assets.sounds().value(address).take.words.first().text, track.opus);
+            files.insert("words/" + text, track.opus);
+        else if (address.startsWith("sound/"))
+            files.insert("sounds/" + text, track.opus);
     }
-    for (const auto& [word, opus] : words.asKeyValueRange())
-        Files::writeScratch(QString("%1/voice/words/%2.opus").arg(work, word), opus);
+    for (const auto& [file, opus] : files.asKeyValueRange())
+        Files::writeScratch(QString("%1/voice/%2.opus").arg(work, file), opus);
 }
 
 } // namespace

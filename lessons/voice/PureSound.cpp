@@ -1,6 +1,7 @@
 #include "lessons/voice/PureSound.h"
 
 #include "lessons/voice/Diction.h"
+#include "lessons/voice/HeldSound.h"
 #include "lessons/voice/Phonemes.h"
 #include "lessons/voice/Speech.h"
 
@@ -21,9 +22,9 @@ struct Recipe {
     double overrun; ///< Seconds kept beyond that.
     double fadeIn;
     double fadeOut;
-    /// The voice lets a stop run on into its vowel, so that its end is heard instead: where the vowel's voice
-    /// sets in.
-    bool endsAtTheVowel = false;
+    /// How a voiced stop ends. The voice lets it run on into its vowel, so that its end is heard instead:
+    /// where the vowel's voice sets in, or after a whisper of the vowel.
+    enum class Stop { None, AtTheVowel, WithASoftVowel } stop = Stop::None;
 };
 
 // clang-format off
@@ -33,25 +34,47 @@ constexpr Recipe shortVowel    {"hh", "d",   0,    {0.1, 0.9},   0,     0.02,  0
 constexpr Recipe longVowel     {"",   "",    0.4,  {0, 1},       0,     0.02,  0.08};
 // Drawn out, "or" is heard as "ar" and "er" as "air": they keep the length that they have in "for" and "her".
 constexpr Recipe rVowel        {"",   "",    0.25, {0, 1},       0,     0.02,  0.08};
-// A held sound keeps a little of its way in and out, which tells "l" from "y" and "z" from "s".
-constexpr Recipe held          {"aa", "aa1", 0.6,  {0.2, 0.8},   0,     0.04,  0.12};
-// Where the tongue closes the mouth for "n" is heard as it comes from an "i", which "m" does without.
-constexpr Recipe nasal         {"ih", "ih1", 0.6,  {0.2, 0.8},   0,     0.04,  0.12};
-// "ng" is held as it ends "song": the back of the tongue rising from the "o" tells it from "m", but the "o"
-// itself is left out, or a child hears "ong".
-constexpr Recipe heldAtTheEnd  {"aa", "",    0.6,  {0.3, 0.6},   0,     0.04,  0.12};
-constexpr Recipe glide         {"",   "ah1", 0.3,  {0, 1},       0.02,  0.03,  0.06};
-constexpr Recipe breath        {"",   "ah1", 0.3,  {0.1, 0.8},   0,     0.04,  0.08};
 // Before the open "o" of "pot", "p" keeps the puff of breath that tells it from "b".
 constexpr Recipe voicelessStop {"",   "aa1", 0,    {0, 1},       0,     0.002, 0.02};
 // The voice of these is heard only as the mouth opens, so they keep the very start of the vowel.
-constexpr Recipe voicedStop    {"",   "ah1", 0,    {0, 1},       0.015, 0.002, 0.01,  true};
+constexpr Recipe voicedStop    {"",   "ah1", 0,    {0, 1},       0.015, 0.002, 0.01,  Recipe::Stop::AtTheVowel};
+// The voice lets "b" and "d" go so softly that the start of their vowel was the loudest of them: it is kept
+// 10 dB softer.
+constexpr Recipe softStop      {"",   "ah1", 0,    {0, 1},       0.015, 0.002, 0.01,  Recipe::Stop::WithASoftVowel};
 constexpr Recipe firstBlend    {"",   "ah1", 0.4,  {0, 1},       0,     0.002, 0.05};
 constexpr Recipe lastBlend     {"ih", "",    0.5,  {0, 1},       0.03,  0.02,  0.05};
+
+// The voice says each sound in three parts: the way in from the sound before, the sound itself, and the way
+// out into the next, and it holds each part steady for as long as it is drawn out. A held sound is the part
+// that is the sound, found by measuring the resonances through it, and it is drawn out so far that it lasts
+// as long as a teacher holds it: around it, "l" comes in from a vowel with its first resonance 180 Hz higher,
+// "r" goes out with its third 1 kHz higher, "y" ends in the next vowel and "n" in a burst of it, "h" is weak as
+// it begins, and the hum of "dh" steps up and down by 8 dB. The voice holds "ng" as it holds "m", but begins it
+// after an "i" with its second resonance up near the third, where the back of the tongue meets the roof of the
+// mouth.
+const QHash<QString, Recipe> heldConsonants{
+    {"l",  {"aa", "aa1", 0.6,  {0.42, 0.65}, 0,     0.01,  0.02}},
+    {"r",  {"aa", "aa1", 0.6,  {0.22, 0.56}, 0,     0.01,  0.02}},
+    {"m",  {"ih", "ih1", 0.6,  {0.52, 0.78}, 0,     0.01,  0.02}},
+    {"n",  {"ih", "ih1", 0.6,  {0.30, 0.72}, 0,     0.01,  0.02}},
+    {"ng", {"ih", "ih1", 0.6,  {0.03, 0.27}, 0,     0.01,  0.02}},
+    {"y",  {"aa", "aa1", 0.3,  {0.31, 0.57}, 0,     0.01,  0.02}},
+    {"hh", {"aa", "aa1", 0.3,  {0.03, 0.36}, 0,     0.01,  0.02}},
+    {"s",  {"aa", "aa1", 0.6,  {0.08, 0.30}, 0,     0.01,  0.02}},
+    {"sh", {"aa", "aa1", 0.6,  {0.20, 0.62}, 0,     0.01,  0.02}},
+    // The hum beneath the buzzes.
+    {"dh", {"aa", "aa1", 0.6,  {0.37, 0.73}, 0,     0.01,  0.02}},
+};
 // clang-format on
+
+/// The hiss that each buzz has above its hum, and its share of the loudness.
+const QHash<QString, std::pair<QString, double>> buzzes{
+    {"z", {"s", 0.6}}, {"zh", {"sh", 0.6}}, {"v", {"f", 0.25}}, {"dh", {"th", 0.2}}};
 
 const Recipe& recipeFor(const QStringList& phonemes)
 {
+    if (const auto held = heldConsonants.find(phonemes.join(' ')); held != heldConsonants.end())
+        return *held;
     const auto lastIsOneOf = [&](const char* list) {
         return QString(list).split(' ').contains(phonemes.last());
     };
@@ -64,15 +87,35 @@ const Recipe& recipeFor(const QStringList& phonemes)
         return lastIsOneOf("l r w y") ? firstBlend : lastBlend;
     if (lastIsOneOf("p t k ch"))
         return voicelessStop;
-    if (lastIsOneOf("b d g jh"))
-        return voicedStop;
-    if (lastIsOneOf("w y"))
-        return glide;
-    if (lastIsOneOf("hh"))
-        return breath;
-    if (lastIsOneOf("m n"))
-        return nasal;
-    return lastIsOneOf("ng") ? heldAtTheEnd : held;
+    return lastIsOneOf("b d") ? softStop : voicedStop;
+}
+
+/// Where a stop bursts: the first hundredth of a second in which its noise above 1 kHz is nearly as strong as
+/// it gets.
+double burstOf(const Audio& speech, Span span)
+{
+    constexpr double nearly = 0.3;
+    constexpr double step = 0.01;
+    const QList<double> levels = speech.cut(span).filtered("sinc -t 50 1000").envelope();
+    if (levels.isEmpty())
+        return span.start;
+    const double strongest = std::ranges::max(levels);
+    return span.start
+           + double(std::ranges::find_if(levels, [&](double level) { return level >= strongest * nearly; })
+                    - levels.begin())
+                 * step;
+}
+
+/// A voiced stop as a teacher says it: its hum and its burst, and then the first moment of the vowel, much
+/// softer, so that a child hears "b", not "buh".
+Audio voicedRelease(const Audio& speech, Span closure, double vowel, double stub)
+{
+    constexpr double after = 0.015;
+    constexpr double join = 0.003;
+    constexpr double stubGain = 0.3;
+    const double burst = burstOf(speech, {closure.start, vowel});
+    Audio release = speech.cut({closure.start, std::min(burst + after, vowel)}).fade(0, join);
+    return release.mix(speech.cut({vowel, vowel + stub}).fade(join, stub), release.seconds(), stubGain);
 }
 
 /// When the vowel after the moment sets in: the first hundredth of a second in which its lowest resonance is
@@ -102,10 +145,8 @@ Audio cutOut(const QStringList& phonemes)
     const SpokenWord carrier{"sound", before + phonemes + after};
 
     const auto spanIn = [&](const Speech& speech) {
-        Span whole{speech.phones[before.size()].span.start,
-                   speech.phones[before.size() + phonemes.size() - 1].span.end};
-        if (recipe.endsAtTheVowel)
-            whole.end = vowelOnset(speech.audio, whole.start);
+        const Span whole{speech.phones[before.size()].span.start,
+                         speech.phones[before.size() + phonemes.size() - 1].span.end};
         return Span{std::lerp(whole.start, whole.end, recipe.share.start),
                     std::lerp(whole.start, whole.end, recipe.share.end) + recipe.overrun};
     };
@@ -114,10 +155,46 @@ Audio cutOut(const QStringList& phonemes)
         speech = Speech::say({carrier}, naturalStretch * recipe.seconds / spanIn(speech).length());
     if (&recipe == &shortVowel)
         speech.audio = clearerVowels(speech);
-    Audio sound = speech.audio.cut(spanIn(speech));
+    Span span = spanIn(speech);
+    if (recipe.stop != Recipe::Stop::None) {
+        const double vowel = vowelOnset(speech.audio, span.start);
+        if (recipe.stop == Recipe::Stop::WithASoftVowel)
+            return voicedRelease(speech.audio, span, vowel, recipe.overrun)
+                .fade(recipe.fadeIn, recipe.fadeOut);
+        span.end = vowel + recipe.overrun;
+    }
+    Audio sound = speech.audio.cut(span);
     if (const QString shaping = clearerHiss(phonemes.join(' ')); !shaping.isEmpty())
         sound = sound.filtered(shaping);
     return sound.fade(recipe.fadeIn, recipe.fadeOut);
+}
+
+QString describe(const QStringList& phonemes)
+{
+    const Recipe& recipe = recipeFor(phonemes);
+    return QString("cut from %1 _ %2, %3 s, %4 to %5 + %6 s, fades %7 and %8 s, stop %9; %10")
+        .arg(recipe.before, recipe.after)
+        .arg(recipe.seconds)
+        .arg(recipe.share.start)
+        .arg(recipe.share.end)
+        .arg(recipe.overrun)
+        .arg(recipe.fadeIn)
+        .arg(recipe.fadeOut)
+        .arg(int(recipe.stop))
+        .arg(clearerHiss(phonemes.join(' ')));
+}
+
+/// A sound made from the shape of the mouth, or else cut from the voice.
+Audio madeOrCut(const QString& name, const QStringList& phonemes)
+{
+    if (const std::optional<QString> hiss = HeldSound::recipe(name))
+        return HeldSound::make(*hiss);
+    return cutOut(phonemes);
+}
+
+QString recipeOf(const QString& name, const QStringList& phonemes)
+{
+    return HeldSound::recipe(name).value_or(describe(phonemes));
 }
 
 } // namespace
@@ -132,14 +209,21 @@ QString clearerHiss(const QString& phoneme)
 
 Audio sayPureSound(const QStringList& phonemes)
 {
-    // When it draws one of these out, the voice keeps either the hum or the hiss, and "z" would become "s".
-    // So they are put together from the two, each with its share of hiss.
-    static const QHash<QString, std::pair<QString, double>> buzzes{
-        {"z", {"s", 0.6}}, {"zh", {"sh", 0.6}}, {"v", {"f", 0.25}}, {"dh", {"th", 0.2}}};
     const auto buzz = buzzes.find(phonemes.join(' '));
     if (buzz == buzzes.end())
-        return cutOut(phonemes);
+        return madeOrCut(phonemes.join(' '), phonemes);
     constexpr double humLoudness = 0.1;
     const auto& [hiss, share] = *buzz;
-    return cutOut({"dh"}).level(humLoudness).mix(cutOut({hiss}).level(humLoudness), 0, share);
+    return cutOut({"dh"}).level(humLoudness).mix(madeOrCut(hiss, {hiss}).level(humLoudness), 0, share);
+}
+
+QString pureSoundRecipe(const QStringList& phonemes)
+{
+    const auto buzz = buzzes.find(phonemes.join(' '));
+    if (buzz == buzzes.end())
+        return recipeOf(phonemes.join(' '), phonemes);
+    return QString("%1\nand at %2 of its loudness\n%3")
+        .arg(describe({"dh"}))
+        .arg(buzz->second)
+        .arg(recipeOf(buzz->first, {buzz->first}));
 }

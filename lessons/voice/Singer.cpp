@@ -37,20 +37,15 @@ struct Phrase {
     QList<qsizetype> noteCounts; ///< For each syllable.
 };
 
-bool isPureSound(const SpokenWord& word)
-{
-    return !word.phonemes.isEmpty() && std::ranges::none_of(word.phonemes, Phonemes::isVowel);
-}
-
 /// Lone sounds are kept apart, or "a, a, apple" would be one long vowel.
 bool isDetached(const SpokenWord& word)
 {
-    return word.phonemes.size() == 1 || isPureSound(word);
+    return word.phonemes.size() == 1 || isSungAsPureSound(word);
 }
 
 void rehearse(Phrase& phrase)
 {
-    if (isPureSound(phrase.words.first())) {
+    if (isSungAsPureSound(phrase.words.first())) {
         phrase.noteCounts = {1 + phrase.words.first().text.count('~')};
         return;
     }
@@ -210,4 +205,9 @@ Performance sing(const QList<SpokenWord>& words, const Tune& tune)
         start += lineSeconds;
     }
     return song;
+}
+
+bool isSungAsPureSound(const SpokenWord& word)
+{
+    return !word.phonemes.isEmpty() && std::ranges::none_of(word.phonemes, Phonemes::isVowel);
 }

@@ -15,3 +15,6 @@ struct Performance {
 /// the upbeat. A word without a vowel is a pure sound, made on its note. Throws a Failure when a line does
 /// not fit.
 Performance sing(const QList<SpokenWord>& words, const Tune& tune);
+
+/// A word without a vowel, which is sung as its pure sound.
+bool isSungAsPureSound(const SpokenWord& word);

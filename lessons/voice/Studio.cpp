@@ -42,7 +42,7 @@ int revisionOf(Take::Kind kind)
     case Take::Kind::Sentence:
         return 10;
     case Take::Kind::PureSound:
-        return 10;
+        return 14;
     case Take::Kind::Effect:
         return 1;
     case Take::Kind::Song:
@@ -135,8 +135,15 @@ Track Studio::track(const Take& take) const
 {
     CacheKey key;
     key << int(take.kind) << revisionOf(take.kind);
-    for (const SpokenWord& word : take.words)
+    for (const SpokenWord& word : take.words) {
         key << word.text << word.phonemes;
+        // A pure sound is keyed by how it is made, so that a change to one makes again only it and the songs
+        // that sing it.
+        if (take.kind == Take::Kind::PureSound)
+            key << pureSoundRecipe(word.phonemes);
+        else if (take.kind == Take::Kind::Song && isSungAsPureSound(word))
+            key << revisionOf(Take::Kind::PureSound) << pureSoundRecipe(word.phonemes);
+    }
     for (const Tune::Line& line : take.tune.lines) {
         key << take.tune.tempo << line.wordCount << line.chords;
         for (const Tune::Note& note : line.notes)

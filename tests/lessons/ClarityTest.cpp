@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -79,27 +80,107 @@ double gapBeforeTheVowel(const Audio& audio)
     return 20 * std::log10(deepest / whole[loudest]);
 }
 
-/// The first resonance of a vowel, in Hz: its median over the middle half of the sound, as praat finds it.
-double firstResonance(const Audio& vowel)
+/// What praat prints of the sound with a script that reads it into `sound`.
+QByteArray measured(const Audio& audio, const QString& script)
 {
     const QTemporaryDir folder;
-    Files::writeScratch(folder.filePath("vowel.raw"), vowel.toPcm());
-    Files::writeScratch(folder.filePath("resonance.praat"),
-                        QString(R"(sound = Read Sound from raw 16-bit Little Endian file: "%1"
-Override sampling frequency: %2
-To Formant (burg): 0, 5, 5500, 0.025, 50
-resonance = Get quantile: 1, %3, %4, "hertz", 0.5
-writeInfoLine: resonance
-)")
-                            .arg(folder.filePath("vowel.raw"))
+    Files::writeScratch(folder.filePath("sound.raw"), audio.toPcm());
+    Files::writeScratch(folder.filePath("measure.praat"),
+                        QString("sound = Read Sound from raw 16-bit Little Endian file: \"%1\"\n"
+                                "Override sampling frequency: %2\n%3")
+                            .arg(folder.filePath("sound.raw"))
                             .arg(Audio::rate)
-                            .arg(vowel.seconds() / 4)
-                            .arg(vowel.seconds() * 3 / 4)
+                            .arg(script)
                             .toUtf8());
     return Program::run("praat_nogui",
-                        {"--no-pref-files", "--no-plugins", "--run", folder.filePath("resonance.praat")})
-        .trimmed()
+                        {"--no-pref-files", "--no-plugins", "--run", folder.filePath("measure.praat")})
+        .trimmed();
+}
+
+/// A resonance of the sound, in Hz: its median over the time, as praat tracks it.
+double resonance(const Audio& audio, int number, Span span)
+{
+    return measured(audio, QString(R"(To Formant (burg): 0, 5, 5500, 0.025, 50
+resonance = Get quantile: %1, %2, %3, "hertz", 0.5
+writeInfoLine: resonance
+)")
+                               .arg(number)
+                               .arg(span.start)
+                               .arg(span.end))
         .toDouble();
+}
+
+/// The first resonance of a vowel, over the middle half of the sound.
+double firstResonance(const Audio& vowel)
+{
+    return resonance(vowel, 1, {vowel.seconds() / 4, vowel.seconds() * 3 / 4});
+}
+
+/// The colour of a noise: its level in each band of 500 Hz from 0.5 to 7.5 kHz, in dB about their mean.
+QList<double> colourOf(const Audio& audio)
+{
+    QList<double> bands;
+    for (const QByteArray& band : measured(audio, R"(To Spectrum: "yes"
+To Ltas: 500
+for band from 2 to 15
+    level = Get value in bin: band
+    appendInfoLine: level
+endfor
+)")
+                                      .split('\n'))
+        bands.append(band.toDouble());
+    const double mean = std::accumulate(bands.begin(), bands.end(), 0.) / double(bands.size());
+    for (double& band : bands)
+        band -= mean;
+    return bands;
+}
+
+/// How far apart two colours are: the root mean square of their difference, in dB.
+double colourDistance(const QList<double>& one, const QList<double>& other)
+{
+    double sum = 0;
+    for (qsizetype band = 0; band < one.size(); ++band)
+        sum += std::pow(one[band] - other.value(band), 2);
+    return std::sqrt(sum / double(one.size()));
+}
+
+/// How uneven a colour is: the root mean square of its bands about their mean, in dB.
+double unevenness(const QList<double>& colour)
+{
+    return colourDistance(colour, QList<double>(colour.size(), 0.));
+}
+
+/// The root mean square of the sound, in dB below full scale.
+double decibels(const Audio& audio)
+{
+    const QList<double> levels = audio.envelope();
+    const double energy = std::inner_product(levels.begin(), levels.end(), levels.begin(), 0.);
+    return 10 * std::log10(energy / double(levels.size()));
+}
+
+/// How much louder than its hold a held sound is in its first 150 ms and its last 100 ms, in dB: a way in
+/// from a vowel or out into one.
+std::pair<double, double> edgesOf(const Audio& audio)
+{
+    constexpr double in = 0.15;
+    constexpr double out = 0.1;
+    const Span heard = audio.audible();
+    const double hold = decibels(audio.cut({heard.start + in, heard.end - out}));
+    return {decibels(audio.cut({heard.start, heard.start + in})) - hold,
+            decibels(audio.cut({heard.end - out, heard.end})) - hold};
+}
+
+/// The largest step of the hum below 300 Hz within 20 ms, in dB, leaving out the first and last 30 ms.
+double largestHumStep(const Audio& audio)
+{
+    constexpr qsizetype apart = 2;
+    constexpr qsizetype edge = 3;
+    const Span heard = audio.audible();
+    const QList<double> hum = audio.cut(heard).filtered("sinc -t 50 -300").envelope();
+    double largest = 0;
+    for (qsizetype index = edge; index + apart < hum.size() - edge; ++index)
+        largest = std::max(largest, std::abs(20 * std::log10(hum[index + apart] / hum[index])));
+    return largest;
 }
 
 /// A tally of what was heard right.
@@ -271,12 +352,85 @@ private slots:
             QVERIFY2(hearing.amongTheirKind.percent() >= hearing.floor, hearing.name);
     }
 
+    void theHeldSoundsAreAsATeacherHoldsThem()
+    {
+        const auto sound = [this](const char* name) { return pureSound(m_course.sounds().at(name)); };
+        // Each is held steady from its first moment to its last, with no way in from a vowel or out into one,
+        // and "h" is a breath from its start.
+        QStringList edges;
+        bool steady = true;
+        for (const char* name :
+             {"m", "n", "ng", "l", "r", "w", "y", "f", "v", "th", "dh", "s", "z", "sh", "zh", "h"}) {
+            const auto [in, out] = edgesOf(sound(name));
+            edges.append(QString("%1 %2 %3").arg(name).arg(in, 0, 'f', 1).arg(out, 0, 'f', 1));
+            steady = steady && std::abs(in) <= 2 && std::abs(out) <= 2;
+        }
+        qInfo("The first 150 ms and the last 100 ms against the hold, in dB: %s",
+              qPrintable(edges.join(", ")));
+
+        // "l" does not open with the wider mouth of a vowel, and "r" keeps its low third resonance to the
+        // end.
+        const Audio l = sound("l");
+        const Span lHeard = l.audible();
+        const double lIn = resonance(l, 1, {lHeard.start, lHeard.start + 0.15});
+        const double lHold = resonance(l, 1, {lHeard.start + 0.15, lHeard.end - 0.1});
+        const Audio r = sound("r");
+        const Span rHeard = r.audible();
+        const double rHold = resonance(r, 3, {rHeard.start + 0.15, rHeard.end - 0.15});
+        const double rEnd = resonance(r, 3, {rHeard.end - 0.15, rHeard.end});
+        qInfo(
+            "l's first resonance %.0f Hz in its first 150 ms, %.0f in its hold; r's third %.0f in its hold, "
+            "%.0f in its last 150 ms",
+            lIn, lHold, rHold, rEnd);
+
+        // "th" and "f" are soft and flat, far from the bright "s".
+        const QList<double> s = colourOf(sound("s"));
+        const double sh = colourDistance(colourOf(sound("sh")), s);
+        const QList<double> th = colourOf(sound("th"));
+        const QList<double> f = colourOf(sound("f"));
+        const QList<double> m = colourOf(sound("m"));
+        qInfo(
+            "Colours apart, in dB: s from sh %.1f, from th %.1f, from f %.1f; h from sh %.1f; m from n %.1f, "
+            "from ng %.1f; unevenness of th %.1f, of f %.1f",
+            sh, colourDistance(th, s), colourDistance(f, s),
+            colourDistance(colourOf(sound("h")), colourOf(sound("sh"))),
+            colourDistance(colourOf(sound("n")), m), colourDistance(colourOf(sound("ng")), m), unevenness(th),
+            unevenness(f));
+
+        // The hum of a buzz is even.
+        QStringList steps;
+        double largestStep = 0;
+        for (const char* name : {"v", "z", "zh", "dh"}) {
+            const double step = largestHumStep(sound(name));
+            steps.append(QString("%1 %2").arg(name).arg(step, 0, 'f', 1));
+            largestStep = std::max(largestStep, step);
+        }
+        qInfo("The largest step of the hum within 20 ms, in dB: %s", qPrintable(steps.join(", ")));
+
+        QVERIFY(steady);
+        QVERIFY(std::abs(lIn - lHold) <= 100);
+        QVERIFY(rHold < 2100 && rEnd < 2100);
+        QVERIFY(colourDistance(th, s) >= 0.75 * sh && colourDistance(f, s) >= 0.75 * sh);
+        QVERIFY(largestStep <= 4);
+    }
+
     void theSoundsAreAsATeacherSaysThem()
     {
         const auto sound = [this](const char* name) { return pureSound(m_course.sounds().at(name)); };
         for (const char* stop : {"b", "d", "g", "j"}) {
             const double vowel = vowelSeconds(sound(stop));
             QVERIFY2(vowel <= 0.03, qPrintable(QString("%1 has %2 s of vowel").arg(stop).arg(vowel)));
+        }
+        // "b" and "d" are let go with a whisper of the vowel, no louder than the stop itself.
+        for (const char* stop : {"b", "d"}) {
+            constexpr qsizetype whisper = 2;
+            const Audio audio = sound(stop);
+            const QList<double> levels = audio.cut(audio.audible()).envelope();
+            const double vowel = *std::max_element(levels.end() - whisper, levels.end());
+            const double itself = *std::max_element(levels.begin(), levels.end() - whisper);
+            const double louder = 20 * std::log10(vowel / itself);
+            qInfo("The vowel after %s is %.1f dB louder than the stop", stop, louder);
+            QVERIFY(louder < 0);
         }
         // The first sound of a word: "zip" buzzes where "ship" hushes, and "sat" hisses high above it.
         const auto start = [this](const char* text, const char* band) {

@@ -1,0 +1,128 @@
+#include "lessons/voice/HeldSound.h"
+
+#include "lessons/tools/Files.h"
+#include "lessons/tools/Program.h"
+
+#include <QHash>
+#include <QTemporaryDir>
+
+#include <array>
+
+namespace {
+
+/// A resonance of the mouth.
+struct Resonance {
+    double hertz;
+    double bandwidth;
+};
+
+/// How loud a sound is at a frequency, in dB; between two points it changes evenly.
+struct Colour {
+    double hertz;
+    double decibels;
+};
+
+/// A held sound: the voice through the shape of the mouth, or a noise of its own colour.
+struct Shape {
+    double seconds;
+    std::array<Resonance, 4> mouth;
+    QList<Colour> hiss;
+};
+
+// The voice of the course gives "f" and "th" as bright a hiss as "s", so a child hears "th" as "s". Noise of
+// their own colour makes them soft and flat from 1.5 kHz up, "th" a little brighter than "f".
+const QList<Colour> fHiss{{0, -28}, {600, -12}, {1200, -2}, {2000, 0}, {8000, -2}};
+const QList<Colour> thHiss{{0, -30}, {900, -14}, {1600, -2}, {2500, 0}, {8000, -3}};
+
+// The voice of the course never holds "w" still: it closes in from the vowel before and opens at once into
+// the one after. Its resonances are those of the voice's "w" at its closest.
+const QHash<QString, Shape> shapes{
+    {"w", {0.3, {{{330, 100}, {640, 200}, {2400, 300}, {3400, 400}}}, {}}},
+    {"f", {0.6, {}, fHiss}},
+    {"th", {0.6, {}, thHiss}},
+};
+
+// A voice breathes a little as it hums, and the voice of the course is bright, with less of the lowest
+// resonance than a throat gives.
+constexpr double breathiness = -15;
+const QList<Colour> brightness{{0, -12}, {350, -6}, {700, 0}, {2500, 4}, {4000, 14}, {7500, 20}};
+
+/// The gain of the colour at the frequency x, as a formula of praat.
+QString gainFormula(const QList<Colour>& colour)
+{
+    QString formula = QString::number(colour.last().decibels);
+    for (qsizetype index = colour.size() - 1; index > 0; --index) {
+        const Colour& low = colour[index - 1];
+        const Colour& high = colour[index];
+        formula = QString("if x < %1 then %2 + %3 * (x - %4) else %5 fi")
+                      .arg(high.hertz)
+                      .arg(low.decibels)
+                      .arg((high.decibels - low.decibels) / (high.hertz - low.hertz))
+                      .arg(low.hertz)
+                      .arg(formula);
+    }
+    return formula;
+}
+
+/// The voice through the mouth, at the pitch of the voice of the course, sinking a little as a speaker's
+/// does.
+QString voiced(const Shape& shape)
+{
+    constexpr double voicing = 60;
+    constexpr double pitch = 100;
+    constexpr double lastPitch = 94;
+    constexpr double flutter = 0.2;
+    QString program = QString("Create KlattGrid: \"voice\", 0, %1, %2, 0, 0, 0, 0, 0, 0\n"
+                              "Add pitch point: 0, %3\nAdd pitch point: %1, %4\nAdd flutter point: 0, %5\n"
+                              "Add voicing amplitude point: 0, %6\nAdd aspiration amplitude point: 0, %7\n")
+                          .arg(shape.seconds)
+                          .arg(shape.mouth.size())
+                          .arg(pitch)
+                          .arg(lastPitch)
+                          .arg(flutter)
+                          .arg(voicing)
+                          .arg(voicing + breathiness);
+    for (int number = 1; const Resonance& formant : shape.mouth) {
+        program += QString("Add oral formant frequency point: %1, 0, %2\n"
+                           "Add oral formant bandwidth point: %1, 0, %3\n")
+                       .arg(number++)
+                       .arg(formant.hertz)
+                       .arg(formant.bandwidth);
+    }
+    return program
+           + QString("To Sound\nResample: %1, 50\nFilter (formula): \"self * 10 ^ ((%2) / 20)\"\n")
+                 .arg(Audio::rate)
+                 .arg(gainFormula(brightness));
+}
+
+QString hissed(const Shape& shape)
+{
+    return QString("Create Sound from formula: \"noise\", 1, 0, %1, %2, \"randomGauss(0, 0.1)\"\n"
+                   "Filter (formula): \"self * 10 ^ ((%3) / 20)\"\n")
+        .arg(shape.seconds)
+        .arg(Audio::rate)
+        .arg(gainFormula(shape.hiss));
+}
+
+} // namespace
+
+std::optional<QString> HeldSound::recipe(const QString& phoneme)
+{
+    const auto shape = shapes.find(phoneme);
+    if (shape == shapes.end())
+        return std::nullopt;
+    // The noise is the same at every build.
+    return "random_initializeWithSeedUnsafelyButPredictably (1)\n"
+           + (shape->hiss.isEmpty() ? voiced(*shape) : hissed(*shape))
+           + "Scale peak: 0.5\nSave as raw 16-bit little-endian file: \"held.raw\"\n";
+}
+
+Audio HeldSound::make(const QString& recipe)
+{
+    constexpr double fadeIn = 0.01;
+    constexpr double fadeOut = 0.02;
+    const QTemporaryDir folder;
+    Files::writeScratch(folder.filePath("held.praat"), recipe.toUtf8());
+    Program::run("praat_nogui", {"--no-pref-files", "--no-plugins", "--run", folder.filePath("held.praat")});
+    return Audio::fromPcm(Files::read(folder.filePath("held.raw"))).fade(fadeIn, fadeOut);
+}
