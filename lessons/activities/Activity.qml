@@ -1,4 +1,5 @@
 import QtQuick
+import Phonics.Platform
 
 /// The frame of every lesson: the voice, the replay button, a star for each step, feedback and the end.
 ///
@@ -20,6 +21,12 @@ Rectangle {
     /// Set while a step that has been won is being praised; nothing can be tapped then.
     property bool praising
     property bool finished
+    /// Set while a step, or the end, comes into view. Nothing can be tapped until it is shown, so that quick taps
+    /// meant for the screen before it do not land on it.
+    readonly property bool arriving: arrival.running
+    /// Whether this lesson tells that the device has no sound: only the first one after the app starts does.
+    property bool tellsSilence
+    property real shown: 1
 
     readonly property Voice voice: Voice {}
     readonly property Look look: Look {}
@@ -33,6 +40,7 @@ Rectangle {
         praising = false;
         step = index;
         finished = false;
+        arrival.restart();
         began();
     }
 
@@ -43,6 +51,7 @@ Rectangle {
             return;
         }
         finished = true;
+        arrival.restart();
         voice.say(["effect/cheer.opus", ...farewell]);
     }
 
@@ -68,15 +77,19 @@ Rectangle {
     width: 736
     height: 552
     color: look.cream
-    Component.onCompleted: begin(0)
+    Component.onCompleted: {
+        tellsSilence = !(Stage.root?.silenceTold ?? false);
+        begin(0);
+    }
 
     // Feedback sounds at once, beside the voice.
     Voice { id: chime }
 
     Item {
         anchors.fill: parent
-        enabled: !activity.praising
+        enabled: !activity.praising && !activity.arriving
         visible: !activity.finished
+        opacity: activity.shown
 
         Item { id: board; anchors.fill: parent }
         RoundButton {
@@ -93,7 +106,8 @@ Rectangle {
             count: activity.steps
             earned: activity.step + (activity.praising ? 1 : 0)
         }
-        // Said once, over the first step's empty stars: without sound the lessons can be finished, not learnt.
+        // Said over the first step's empty stars of the first lesson of the run: without sound the lessons can
+        // be finished, not learnt.
         Rectangle {
             x: 98
             y: 10
@@ -101,7 +115,8 @@ Rectangle {
             height: 40
             radius: 12
             color: activity.look.sun
-            visible: !activity.voice.audible && activity.step === 0
+            visible: activity.tellsSilence && !activity.voice.audible && activity.step === 0
+            onVisibleChanged: if (visible && Stage.root) Stage.root.silenceTold = true
 
             Label {
                 anchors { fill: parent; margins: 4 }
@@ -123,7 +138,18 @@ Rectangle {
     Loader {
         id: finale
         anchors.fill: parent
+        enabled: !activity.arriving
+        opacity: activity.shown
         source: activity.finished ? "Finale.qml" : ""
+    }
+    // The new step fades in, and takes taps once it is there.
+    NumberAnimation {
+        id: arrival
+        target: activity
+        property: "shown"
+        from: 0.25
+        to: 1
+        duration: 300
     }
     Connections {
         target: finale.item

@@ -96,6 +96,56 @@ private slots:
         }
     }
 
+    void withoutSoundTheInstructionNamesWhatTheClueShows()
+    {
+        for (const bool sound : {true, false}) {
+            LessonPlayer player;
+            player.devices.hasSound = sound;
+            QVERIFY(player.load("lesson/a_reading_a.swf"));
+            QStringList captions;
+            do {
+                player.listen();
+                captions.append(player.activity().property("caption").toString());
+            } while (player.act());
+            QCOMPARE(captions.contains("Listen, and find the picture."), sound);
+            QCOMPARE(captions.contains("Read the word, and find the picture."), !sound);
+        }
+    }
+
+    void withoutSoundOnlyTheFirstLessonOfTheRunSaysSo()
+    {
+        const QString notice = "No sound here: these lessons need sound to teach.";
+        LessonPlayer player;
+        player.devices.hasSound = false;
+        for (const bool told : {true, false}) {
+            QVERIFY(player.load("lesson/a_reading_b.swf"));
+            player.listen();
+            QCOMPARE(player.texts().contains(notice), told);
+        }
+    }
+
+    void tapsThatComeBeforeAStepIsShownDoNotCount()
+    {
+        LessonPlayer player;
+        QVERIFY(player.load("lesson/a_reading_b.swf"));
+        while (player.act())
+            player.listen();
+        // A child who keeps tapping after "Play again" would land on the first step's cards.
+        player.tapItem(named(player, "Play again"));
+        QList<QQuickItem*> right = player.itemsWith("wanted");
+        right.removeIf([](const QQuickItem* item) {
+            return !item->property("wanted").toBool() || !item->property("choice").toBool();
+        });
+        QVERIFY(!right.isEmpty());
+        player.advanceFrames(2);
+        player.tapItem(*right.first());
+        QVERIFY(!player.is("praising"));
+
+        player.waitUntilShown();
+        player.tapItem(*right.first());
+        QVERIFY(player.is("praising"));
+    }
+
     void aLetterIsTracedOnlyAlongItsStrokeAndInItsDirection()
     {
         LessonPlayer player;

@@ -41,7 +41,8 @@ QByteArray readMovie(const QString& path)
 
 LessonPlayer::LessonPlayer()
 {
-    show("Clip { property string requested; function reload_func(path) { requested = path; } }");
+    show("Clip { property string requested; property bool silenceTold; "
+         "function reload_func(path) { requested = path; } }");
 }
 
 bool LessonPlayer::load(const QString& path)
@@ -54,7 +55,14 @@ bool LessonPlayer::load(const QString& path)
             m_activity = root().addChild(std::move(movie))->childItems().first();
     });
     advanceFrames(1);
+    waitUntilShown();
     return m_activity;
+}
+
+void LessonPlayer::waitUntilShown()
+{
+    for (int frame = 0; frame < 100 && m_activity && is("arriving"); ++frame)
+        advanceFrames(1);
 }
 
 QList<QQuickItem*> LessonPlayer::itemsWith(const char* property) const
@@ -113,6 +121,7 @@ void LessonPlayer::listen()
 
 bool LessonPlayer::act()
 {
+    waitUntilShown();
     if (const QList<QQuickItem*> sheets = itemsWith("wantedPath");
         !sheets.isEmpty() && sheets.first()->isEnabled()) {
         draw(*sheets.first(), sheets.first()->property("wantedPath").toList());

@@ -29,10 +29,12 @@ public:
     /// Draws through the points "x, y, x, y, ..." of the item, a few at a time as a quick finger would.
     void draw(const QQuickItem& item, const QVariantList& points);
 
+    /// Lets time pass until the step on screen has come into view and takes taps.
+    void waitUntilShown();
     /// Lets time pass until nothing has sounded for a moment.
     void listen();
 
-    /// Does the next right thing; false when there is none.
+    /// Does the next right thing once the step is shown; false when there is none.
     bool act();
 
     /// Each text that is cut off and each tappable thing that is off the page or too small.

@@ -20,14 +20,16 @@ class StoryTest : public QObject {
 
     void tap(const QString& name)
     {
+        m_player.waitUntilShown();
         const QList<QQuickItem*> items = m_player.itemsWith("wanted");
         const auto found = std::ranges::find(items, name, nameOf);
         QVERIFY2(found != items.end(), qPrintable(name + " is not to be seen"));
         m_player.tapItem(**found);
     }
 
-    bool nextIsWanted() const
+    bool nextIsWanted()
     {
+        m_player.waitUntilShown();
         const QList<QQuickItem*> wanted = m_player.wanted();
         return std::ranges::find(wanted, QString("Next"), nameOf) != wanted.end();
     }

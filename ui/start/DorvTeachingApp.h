@@ -6,6 +6,9 @@
 class DorvTeachingApp : public Clip {
     Q_OBJECT
     QML_ELEMENT
+    /// Set once a lesson has told that the device has no sound, which the later lessons of the run then leave
+    /// unsaid.
+    Q_PROPERTY(bool silenceTold MEMBER m_silenceTold NOTIFY silenceToldChanged)
 
 public:
     /// Puts a new root on the stage, showing the start screen.
@@ -14,7 +17,13 @@ public:
     /// For a playing movie: the lesson menu's operation, which is needed where there is no menu too.
     Q_INVOKABLE static void reload_func(const QString& path);
 
+signals:
+    void silenceToldChanged();
+
 protected:
     void init() override;
     void frameEntered() override;
+
+private:
+    bool m_silenceTold = false;
 };
