@@ -5,6 +5,7 @@
 
 #include <cmn.h>
 #include <feat.h>
+#include <jsgf.h>
 #include <pocketsphinx.h>
 
 #include <QtEndian>
@@ -73,8 +74,13 @@ QString Recogniser::choose(const Audio& sound, const QStringList& words)
         for (const QString& word : words)
             tokens.append(token(word));
         const QByteArray jsgf = "#JSGF V1.0; grammar choice; public <choice> = " + tokens.join(" | ") + ";";
-        if (ps_set_jsgf_string(m_decoder.get(), grammar, jsgf) != 0)
+        // Built here rather than by ps_set_jsgf_string, which never frees the grammar that it reads. The
+        // search keeps its own hold on the choice.
+        fsg_model_t* choice = jsgf_read_string(jsgf, ps_get_logmath(m_decoder.get()),
+                                               cmd_ln_float32_r(ps_get_config(m_decoder.get()), "-lw"));
+        if (!choice || ps_set_fsg(m_decoder.get(), grammar, choice) != 0)
             qFatal("The recogniser does not take the grammar %s", jsgf.constData());
+        fsg_model_free(choice);
     }
     ps_set_search(m_decoder.get(), grammar);
 
