@@ -14,16 +14,20 @@
 
 namespace {
 
+int argc = 1;
+char name[] = "AnswerFuzzer";
+char* argv[] = {name, nullptr};
+
+// Left standing when the fuzzing engine ends the process, which it does from within.
+QGuiApplication* application = nullptr;
+AppDriver* app = nullptr;
+
 AppDriver& runningApp()
 {
-    static int argc = 1;
-    static char name[] = "AnswerFuzzer";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed, because the fuzzer ends the process from within.
-    static AppDriver* app = [] {
-        new QGuiApplication(argc, argv);
-        return &(new AppDriver)->startAs(teacher);
-    }();
+    if (!app) {
+        application = new QGuiApplication(argc, argv);
+        app = &(new AppDriver)->startAs(teacher);
+    }
     return *app;
 }
 
@@ -57,6 +61,13 @@ void ask(AppDriver& app, char question)
 }
 
 } // namespace
+
+/// A replay ends the app before the process, as a test does, so that the leak checker sees what the app left.
+extern "C" void phonicsFuzzerEnd()
+{
+    delete app;
+    delete application;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {

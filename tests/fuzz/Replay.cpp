@@ -15,6 +15,8 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size);
+/// A fuzzer that keeps something from one input to the next may end it here, before the process ends.
+extern "C" __attribute__((weak)) void phonicsFuzzerEnd();
 
 namespace {
 
@@ -64,6 +66,8 @@ int main(int argc, char* argv[])
             ++replayed;
         }
     }
+    if (phonicsFuzzerEnd)
+        phonicsFuzzerEnd();
     std::printf("%zu inputs replayed\n", replayed);
     return replayed > 0 ? 0 : 1;
 }
