@@ -78,17 +78,18 @@ void planWords(Draft& draft, const Book& book, Deck& deck)
     }
     for (const Word* word : draft.shuffled(book.words).first(3))
         WordRounds::hearAndPickPicture(draft, *word, book.words);
-    // Words of earlier books, read to their pictures, so that what was taught before comes back.
-    constexpr int revisited = 8;
-    for (int round = 0; round < revisited; ++round) {
-        const bool reading = round % 2 == 0;
+    for (qsizetype first = 0; first < book.trickyWords.size(); first += mostCards)
+        draft.addCards("tricky-cards", {}, textFaces(script, book.trickyWords.mid(first, mostCards)));
+    // Then words of earlier books, read to their pictures and blended in turn, so that what was taught
+    // before comes back, as many as the lesson holds.
+    for (bool reading = true; draft.rounds() < Draft::mostRounds; reading = !reading) {
         if (const Word* word = deck.revisit(reading); word && reading)
             WordRounds::readAndPickPicture(draft, *word, deck.rivals());
         else if (word)
             WordRounds::blend(draft, *word);
+        else
+            break;
     }
-    for (qsizetype first = 0; first < book.trickyWords.size(); first += mostCards)
-        draft.addCards("tricky-cards", {}, textFaces(script, book.trickyWords.mid(first, mostCards)));
 }
 
 /// How many practice rounds each of the patterns gets in a lesson of so many: as many each as fit, the
@@ -117,11 +118,10 @@ QList<qsizetype> sharesOf(qsizetype patterns, qsizetype rounds)
 /// earlier books come back, and a sentence to read.
 void planSounds(Draft& draft, const Book& book, Deck& deck)
 {
-    constexpr int mostRounds = 16;
     constexpr int longest = 6;
     // A book of many spellings needs every round for them.
     const int revisited = book.patterns().size() > 3 ? 0 : 2;
-    const qsizetype practice = mostRounds - book.sounds.size() - revisited - 1;
+    const qsizetype practice = Draft::mostRounds - book.sounds.size() - revisited - 1;
     const QList<qsizetype> shares = sharesOf(book.patterns().size(), practice);
     qsizetype patternIndex = 0;
     Words practised;

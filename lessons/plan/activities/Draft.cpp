@@ -88,9 +88,6 @@ void Draft::practise(const Words& words)
 
 Lesson Draft::finish() const
 {
-    // Beyond this a young child's attention is gone, and so is the point of more of the same.
-    constexpr int mostRounds = 16;
-    constexpr int mostInARow = 8;
     if (m_rounds.size() > mostRounds)
         throw CourseError(m_place, QString("%1 has %2 rounds; a child sits through %3 at most")
                                        .arg(m_path)

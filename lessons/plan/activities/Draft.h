@@ -12,10 +12,15 @@ using Words = QList<const Word*>;
 /// time.
 class Draft {
 public:
+    /// Beyond this a young child's attention is gone, and so is the point of more of the same.
+    static constexpr int mostRounds = 16;
+    static constexpr int mostInARow = 8;
+
     /// `place` is blamed when the course has too few words for a round.
     Draft(const Script& script, const QString& path, const QString& place);
 
     const Script& script() const { return m_script; }
+    qsizetype rounds() const { return m_rounds.size(); }
 
     /// Adds a round played by `kind`.qml, whose prompt is the instruction followed by those sounds.
     void add(const QString& kind, const QString& instruction, const QStringList& sounds, QJsonObject round);

@@ -10,8 +10,9 @@ namespace {
 
 constexpr int leastRounds = 6;
 constexpr int leastAtHome = 4;
-constexpr int leastLater = 2;
+constexpr int leastLater = 3;
 constexpr int leastLaterBooks = 2;
+constexpr int leastInLastBook = 2; ///< For a spelling taught one book before the end.
 constexpr double leastReview = 0.25;
 
 /// The place of each movie's module in the order of teaching.
@@ -36,8 +37,9 @@ struct Tally {
     QString shortfall(qsizetype booksAfter) const
     {
         const qsizetype booksNeeded = std::min<qsizetype>(leastLaterBooks, booksAfter);
+        const int laterNeeded = booksAfter >= leastLaterBooks ? leastLater : leastInLastBook;
         if (rounds >= leastRounds && atHome >= leastAtHome
-            && (booksAfter == 0 || (later >= leastLater && laterBooks.size() >= booksNeeded)))
+            && (booksAfter == 0 || (later >= laterNeeded && laterBooks.size() >= booksNeeded)))
             return {};
         QString told = QString("is practised in %1 rounds, %2 of them in its own module and %3 in %4 later "
                                "books; it needs %5, %6 there")
@@ -48,7 +50,7 @@ struct Tally {
                            .arg(leastRounds)
                            .arg(leastAtHome);
         if (booksAfter > 0)
-            told += QString(" and %1 in %2 later books").arg(leastLater).arg(booksNeeded);
+            told += QString(" and %1 in %2 later books").arg(laterNeeded).arg(booksNeeded);
         return told;
     }
 };
