@@ -1,5 +1,6 @@
 #include "core/data/UserServer.h"
 #include "platform/stage/Library.h"
+#include "platform/stage/Stage.h"
 #include "tests/records/Teaching.h"
 
 namespace {
@@ -144,6 +145,47 @@ private slots:
             app.tap("menu/closerepbut");
             QCOMPARE(app.frame("menu"), 2);
             QVERIFY(nothingIsLeft(app));
+        }
+    }
+
+    void theReportZoomsWithTheStageAndMeetsItsStripWithoutASeam_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("1024 x 552") << QSize(1024, 552);
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+        QTest::newRow("2340 x 1080") << QSize(2340, 1080);
+    }
+
+    void theReportZoomsWithTheStageAndMeetsItsStripWithoutASeam()
+    {
+        QFETCH(QSize, window);
+        AppDriver app(window);
+        const QColor ground(0xff, 0xf9, 0xec);
+        app.host.on(userReport, {.body = "<body style='margin:0;background:#fff9ec'>"
+                                         "<div style='width:100px;height:100px;background:#f00'></div>",
+                                 .headers = "Content-Type: text/html\r\n"});
+        app.startAs(teacher).tap(handle);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.find("load_fr"), patience);
+
+        const Stage& stage = Stage::instance();
+        const auto inWindow = [&](QPointF point) { return stage.mapToScene(point).toPoint(); };
+        // A square of 100 page pixels, measured along a row through it.
+        const auto side = [&] {
+            const QImage shot = app.screenshot();
+            const QPoint from = inWindow(viewport()->topLeft() + QPointF(0, 20));
+            int red = 0;
+            for (int x = from.x(); x < shot.width(); ++x)
+                red += shot.pixelColor(x, from.y()) == QColor(Qt::red);
+            return red;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(side(), qRound(100 * stage.scale()), patience);
+
+        // Down from the page into the strip below it, every row is the page's or the strip's.
+        const QImage shot = app.screenshot();
+        const QPoint bottom = inWindow({500, 500});
+        for (int y = bottom.y() - 3; y <= bottom.y() + 3; ++y) {
+            const QColor colour = shot.pixelColor(bottom.x(), y);
+            QVERIFY2(colour == ground || colour == QColor(Qt::white), qPrintable(colour.name()));
         }
     }
 

@@ -3,7 +3,9 @@
 namespace {
 constexpr QRectF viewport{112, 58, 890, 442};
 constexpr QPointF backdropPlace{100, 0};
-constexpr QPointF stripPlace{100, 500};
+// It reaches under the page's lower edge, so that no seam shows there on a screen that scales the stage by a
+// fraction of a pixel.
+constexpr QPointF stripPlace{100, 498};
 } // namespace
 
 void reportframe::init()
