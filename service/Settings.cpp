@@ -67,6 +67,8 @@ Limits, each a whole number of at least 1:
   --request-mib-per-address N       the part of it that one address may take (32)
   --mail-retry-seconds N            the pause before a refused mail is tried again,
                                     doubling each time up to an hour (60)
+  --mails-waiting N                 refused mails kept to be tried again; beyond, the
+                                    oldest is dropped (1000)
 )";
 
 Settings Settings::parse(std::span<const std::string_view> arguments)
@@ -109,6 +111,7 @@ Settings Settings::parse(std::span<const std::string_view> arguments)
         {"--request-mib", &settings.requestMib},
         {"--request-mib-per-address", &settings.requestMibPerAddress},
         {"--mail-retry-seconds", &settings.mailRetrySeconds},
+        {"--mails-waiting", &settings.mailsWaiting},
     };
     for (size_t i = 0; i < arguments.size(); ++i) {
         const size_t equals = arguments[i].find('=');

@@ -53,6 +53,7 @@ struct Settings {
     int headerFields = 100;              ///< The number of header fields.
     int requestMib = 512;                ///< The memory that all requests and answers may take at once.
     int requestMibPerAddress = 32;       ///< The part of it that those of one client address may take.
+    int mailsWaiting = 1000;             ///< Refused mails kept to be tried again.
     int mailRetrySeconds =
         60; ///< The first pause before a refused mail is tried again; each is twice as long.
 };

@@ -67,13 +67,15 @@ void Throttle::makeRoom(Clock::time_point now)
     if (m_spent.size() < MostKeys)
         return;
     // Somebody with this many addresses is not slowed down by any of them; those who spent least lose least.
-    std::vector<double> amounts;
+    // Half of the keys go, however many spent the same, so that the next scan is as many new keys away.
+    std::vector<std::pair<double, std::string>> amounts;
     amounts.reserve(m_spent.size());
     for (const auto& [key, spent] : m_spent)
-        amounts.push_back(spentBy(spent, now));
+        amounts.emplace_back(spentBy(spent, now), key);
     const auto middle = amounts.begin() + std::ssize(amounts) / 2;
-    std::ranges::nth_element(amounts, middle);
-    std::erase_if(m_spent, [&](const auto& entry) { return spentBy(entry.second, now) <= *middle; });
+    std::ranges::nth_element(amounts, middle, {}, &std::pair<double, std::string>::first);
+    for (auto lighter = amounts.begin(); lighter != middle; ++lighter)
+        m_spent.erase(lighter->second);
 }
 
 Throttles::Throttles(const Settings& settings)

@@ -25,9 +25,8 @@ Response receiveMessage(const Call& call)
     if (email.empty())
         throw malformed("sc_email");
     // Each message is kept and mailed to the operator, so one client must not be able to send many.
-    if (!call.throttles.messages.allows(call.client))
+    if (!call.throttles.messages.spend(call.client))
         throw Refusal(Status::TooManyRequests, "Too many messages: try again later.");
-    call.throttles.messages.count(call.client);
 
     std::string text = "E-mail: " + email;
     for (const Field& field : Fields) {

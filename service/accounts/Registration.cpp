@@ -54,11 +54,18 @@ Response registerAccount(const Call& call)
         return stateAnswer(State::DetailsMissing);
     if (!email)
         return stateAnswer(State::EmailUnusable);
-    // Each account costs a password hash now and room for its photos later, and anyone may make one.
-    if (!call.throttles.registrations.allows(call.client))
+    // Each account costs a password hash now and room for its photos later, and anyone may make one. It is
+    // counted before the hash, so that registrations at once cannot go beyond the limit, and given back
+    // when no account was made.
+    if (!call.throttles.registrations.spend(call.client))
         return stateAnswer(State::TooManyAttempts);
-
-    const std::string passwordHash = call.passwords.hash(call.form.raw("password"));
+    std::string passwordHash;
+    try {
+        passwordHash = call.passwords.hash(call.form.raw("password"));
+    } catch (const std::exception&) {
+        call.throttles.registrations.refund(call.client);
+        throw;
+    }
     std::string token;
     Mail welcome;
     call.database.write([&](Connection& db) {
@@ -73,9 +80,10 @@ Response registerAccount(const Call& call)
         welcome =
             verificationMail(db, *account, issueToken(db, *account, Purpose::Verification), call.settings);
     });
-    if (token.empty())
+    if (token.empty()) {
+        call.throttles.registrations.refund(call.client);
         return stateAnswer(State::EmailTaken);
-    call.throttles.registrations.count(call.client);
+    }
 
     // The account stands even if this mail waits: the sign-in card offers to send it again.
     call.mailer.deliver(welcome);

@@ -62,22 +62,25 @@ Response signIn(const Call& call)
     };
     if (isThrottled())
         return stateAnswer(State::TooManyAttempts);
-    // A burst of guesses queues here, and each sees the failures of those before it.
+    // A burst of guesses queues here. Each is counted before its hash, so that guesses at once cannot go
+    // beyond the limits, and a right password gives it back.
     const auto turn = call.passwords.turnOf(email);
-    if (isThrottled())
+    if (!call.throttles.passwordGuesses.spend(guesser))
         return stateAnswer(State::TooManyAttempts);
+    if (!call.throttles.passwordGuessesByAddress.spend(call.client)) {
+        call.throttles.passwordGuesses.refund(guesser);
+        return stateAnswer(State::TooManyAttempts);
+    }
 
     std::optional<std::tuple<Id, std::string, Number>> found;
     call.database.read([&](Connection& db) {
         found = db.row<Id, std::string, Number>(
             "SELECT id, password_hash, verified FROM accounts WHERE email = ?", email);
     });
-    if (!call.passwords.matches(found ? std::optional(std::get<1>(*found)) : std::nullopt, password)) {
-        call.throttles.passwordGuesses.count(guesser);
-        call.throttles.passwordGuessesByAddress.count(call.client);
+    if (!call.passwords.matches(found ? std::optional(std::get<1>(*found)) : std::nullopt, password))
         return stateAnswer(State::WrongCredentials);
-    }
     call.throttles.passwordGuesses.forget(guesser);
+    call.throttles.passwordGuessesByAddress.refund(call.client);
     const Id account = std::get<0>(*found);
     const std::string& hash = std::get<1>(*found);
     const bool isVerified = std::get<2>(*found) != 0;

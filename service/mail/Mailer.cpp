@@ -99,22 +99,33 @@ bool Mailer::send(const Mail& mail)
 
 void Mailer::deliver(const Mail& mail)
 {
-    if (send(mail) || !m_settings.sendsMail())
+    if (!m_settings.sendsMail()) {
+        send(mail);
         return;
+    }
+    // The mail server may take its time, and the request that sent the mail is not to wait for it.
     const Clock::time_point now = Clock::now();
-    const std::chrono::seconds pause(m_settings.mailRetrySeconds);
     {
         const std::lock_guard lock(m_mutex);
-        m_waiting.push_back({.to = mail.to,
-                             .subject = mail.subject,
-                             .message = compose(mail),
-                             .nextTry = now + pause,
-                             .givenUp = now + (mail.lifetime.count() ? mail.lifetime : LongestWait),
-                             .pause = pause});
+        queue({.to = mail.to,
+               .subject = mail.subject,
+               .message = compose(mail),
+               .queued = now,
+               .nextTry = now,
+               .givenUp = now + (mail.lifetime.count() ? mail.lifetime : LongestWait),
+               .pause = std::chrono::seconds(0)});
     }
-    logLine("the mail '" + mail.subject + "' waits, to be tried again in " + std::to_string(pause.count())
-            + " s");
     m_queued.notify_one();
+}
+
+void Mailer::queue(Waiting mail)
+{
+    if (std::ssize(m_waiting) >= m_settings.mailsWaiting) {
+        const auto oldest = std::ranges::min_element(m_waiting, {}, &Waiting::queued);
+        logLine("the mail '" + oldest->subject + "' was dropped: too many mails wait");
+        m_waiting.erase(oldest);
+    }
+    m_waiting.push_back(std::move(mail));
 }
 
 void Mailer::retry(const std::stop_token& stop)
@@ -136,21 +147,25 @@ void Mailer::retry(const std::stop_token& stop)
         Waiting mail = std::move(*next);
         m_waiting.erase(next);
         lock.unlock();
+        const bool isFirstTry = mail.pause.count() == 0;
         try {
             submit(mail.to, mail.message);
-            logLine("the mail '" + mail.subject + "' was sent after all");
+            if (!isFirstTry)
+                logLine("the mail '" + mail.subject + "' was sent after all");
             lock.lock();
             continue;
         } catch (const std::exception& error) {
-            mail.pause = std::min(2 * mail.pause, std::chrono::seconds(LongestPause));
+            mail.pause = isFirstTry ? std::chrono::seconds(m_settings.mailRetrySeconds)
+                                    : std::min(2 * mail.pause, std::chrono::seconds(LongestPause));
             mail.nextTry = Clock::now() + mail.pause;
             const bool isWorthIt = mail.nextTry < mail.givenUp;
-            logLine(
-                "the mail '" + mail.subject + "' was not sent: " + error.what()
-                + (isWorthIt ? "; next try in " + std::to_string(mail.pause.count()) + " s" : "; given up"));
+            logLine("the mail '" + mail.subject + "' was not sent: " + error.what()
+                    + (isWorthIt
+                           ? "; it waits, to be tried again in " + std::to_string(mail.pause.count()) + " s"
+                           : "; given up"));
             lock.lock();
             if (isWorthIt)
-                m_waiting.push_back(std::move(mail));
+                queue(std::move(mail));
         }
     }
 }

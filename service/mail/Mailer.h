@@ -26,8 +26,9 @@ public:
     /// Returns once the mail was taken, or false, after a line in the log, when it was not.
     bool send(const Mail& mail);
 
-    /// The same, but a mail that was not taken waits and is tried again, less often each time, until it
-    /// is taken or no longer worth sending.
+    /// Hands the mail to a thread of its own and returns at once. A mail that the server does not take
+    /// waits and is tried again, less often each time, until it is taken or no longer worth sending. When
+    /// too many wait, the oldest is dropped.
     void deliver(const Mail& mail);
 
 private:
@@ -37,9 +38,10 @@ private:
         std::string to;
         std::string subject;
         std::string message;
+        Clock::time_point queued;
         Clock::time_point nextTry;
         Clock::time_point givenUp;
-        std::chrono::seconds pause;
+        std::chrono::seconds pause; ///< Before the last try; zero before the first.
     };
 
     /// Sends or writes a composed message, or throws.
@@ -47,6 +49,8 @@ private:
     std::string compose(const Mail& mail) const;
     void writeToOutbox(std::string_view message, std::chrono::seconds lifetime) const;
     void deleteExpiredFromOutbox() const;
+    /// Adds a mail to those that wait, with the lock held, and drops the oldest when too many do.
+    void queue(Waiting mail);
     void retry(const std::stop_token& stop);
 
     const Settings& m_settings;

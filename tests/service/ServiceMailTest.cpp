@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -163,11 +164,42 @@ private slots:
         QCOMPARE(
             parent.user("sendcomment", {{"sc_email", "mum@home.example"}, {"sc_comment", "Help!"}}).state(),
             1);
-        QVERIFY(m_service->log().contains("waits"));
+        QTRY_VERIFY(m_service->log().contains("waits"));
 
         startMailServer(m_smtpPort);
         QVERIFY(mailTo("office@school.example").contains("Help!"));
         QTRY_VERIFY(m_service->log().contains("was sent after all"));
+    }
+
+    void slowMailServerHoldsUpNoAnswer()
+    {
+        // It takes the connection and never says a word.
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        m_smtpPort = QString::number(silent.serverPort());
+        QVERIFY(startService());
+        Device parent(*m_service);
+        Variables message{{"action", "sendcomment"}, {"sc_email", "mum@home.example"}};
+        for (const char* name : {"sc_telno", "sc_wechat", "sc_whatsapp", "sc_problem", "sc_comment"})
+            message[name] = "Help!";
+        QNetworkReply* const reply = parent.send(Device::UserPage, message);
+        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 5000);
+        QCOMPARE(Answer::of(reply).state(), 1);
+    }
+
+    void onlySoManyMailsWait()
+    {
+        constexpr int Messages = 4;
+        QVERIFY(startService({"--mails-waiting", "2"}));
+        m_smtp->kill();
+        m_smtp->waitForFinished();
+        Device parent(*m_service);
+        for (int message = 0; message < Messages; ++message)
+            QCOMPARE(parent.user("sendcomment", {{"sc_email", "mum@home.example"}, {"sc_comment", "Help!"}})
+                         .state(),
+                     1);
+        QTRY_COMPARE(m_service->log().count("was dropped: too many mails wait"), Messages - 2);
+        QCOMPARE(m_service->sql("SELECT count(*) FROM messages"), QString::number(Messages));
     }
 
     void withoutAServerMailGoesToTheOutbox()

@@ -29,6 +29,22 @@ private slots:
         QVERIFY(throttle.allows("a", start + 15min));
     }
 
+    void aFullTableForgetsTheLightestHalf()
+    {
+        constexpr int Keys = 100'000;
+        Throttle throttle(3);
+        const Throttle::Clock::time_point start;
+        for (int key = 0; key < Keys; ++key) {
+            const bool isHeavy = key % 2 == 0;
+            for (int spent = 0; spent < (isHeavy ? 3 : 1); ++spent)
+                QVERIFY(throttle.spend(std::to_string(key), start));
+        }
+        QVERIFY(throttle.spend("new", start));
+        for (const int key : {0, 2, Keys - 2})
+            QVERIFY(!throttle.allows(std::to_string(key), start));
+        QVERIFY(throttle.allows("1", start));
+    }
+
     void clientsAreWholeAddressesOrHomeNetworks_data()
     {
         QTest::addColumn<QString>("address");
