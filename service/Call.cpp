@@ -33,4 +33,9 @@ std::optional<Id> Call::ownerOf(std::string_view username) const
     return std::nullopt;
 }
 
+bool Call::mayStore(Id owner) const
+{
+    return owner != GuestId || throttles.guestRows.spend(client);
+}
+
 } // namespace service

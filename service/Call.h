@@ -26,6 +26,20 @@ struct Call {
     /// for anybody else's row, which is to wait on the device for its owner.
     std::optional<Id> ownerOf(std::string_view username) const;
 
+    /// The rows of an upload, as many as one request may have stored; the device sends the rest again.
+    template <typename... Names>
+    auto uploadRows(const Names&... names) const
+    {
+        auto rows = form.rows(names...);
+        if (std::ssize(rows) > settings.rowsPerRequest)
+            rows.resize(settings.rowsPerRequest);
+        return rows;
+    }
+
+    /// Whether a row of that owner may be stored now: anyone may upload as a guest, so the rows of guests
+    /// are limited per address.
+    bool mayStore(Id owner) const;
+
     const Settings& settings;
     Database& database;
     Passwords& passwords;

@@ -51,6 +51,10 @@ Limits, each a whole number of at least 1:
   --messages-per-address N          contact messages per address and hour (5)
   --launches-per-address N          first-launch reports of new names per address
                                     and hour (1000)
+  --guest-rows-per-address N        records of guests stored per address and hour (5000)
+  --statuses-per-account N          lesson marks stored per teacher and hour (5000)
+  --rows-per-request N              the rows of one upload that are stored; the device
+                                    sends the rest later (2000)
   --link-requests-per-address N     password resets and verification mails asked for
                                     per address and hour, for accounts or not (30)
   --password-checks-waiting N       sign-ins and new passwords that may wait for their
@@ -100,6 +104,9 @@ Settings Settings::parse(std::span<const std::string_view> arguments)
         {"--messages-per-address", &settings.messagesPerAddress},
         {"--launches-per-address", &settings.launchesPerAddress},
         {"--link-requests-per-address", &settings.linkRequestsPerAddress},
+        {"--guest-rows-per-address", &settings.guestRowsPerAddress},
+        {"--statuses-per-account", &settings.statusesPerAccount},
+        {"--rows-per-request", &settings.rowsPerRequest},
         {"--password-checks-waiting", &settings.passwordChecksWaiting},
         {"--connections", &settings.connections},
         {"--connections-per-address", &settings.connectionsPerAddress},

@@ -42,6 +42,9 @@ struct Settings {
     int registrationsPerAddress = 300;   ///< New accounts an hour.
     int messagesPerAddress = 5;          ///< Contact messages an hour.
     int launchesPerAddress = 1000;       ///< First-launch reports of new devices or names an hour.
+    int guestRowsPerAddress = 5000;      ///< Records of guests stored an hour.
+    int statusesPerAccount = 5000;       ///< Lesson marks stored an hour for one teacher.
+    int rowsPerRequest = 2000;           ///< The rows of one upload that are stored; the rest wait.
     int linkRequestsPerAddress = 30;     ///< Password resets and verification mails asked for an hour.
     int passwordChecksWaiting = 16;      ///< Sign-ins and new passwords that may wait for a hash at once.
     int connections = 10'000;            ///< Open connections at once.

@@ -87,6 +87,8 @@ Throttles::Throttles(const Settings& settings)
     , messages(settings.messagesPerAddress)
     , launches(settings.launchesPerAddress)
     , linkRequests(settings.linkRequestsPerAddress)
+    , guestRows(settings.guestRowsPerAddress)
+    , statuses(settings.statusesPerAccount)
 {
 }
 

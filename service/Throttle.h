@@ -61,6 +61,8 @@ struct Throttles {
     Throttle messages;
     Throttle launches;
     Throttle linkRequests; ///< Password resets and verification mails asked for, found or not.
+    Throttle guestRows;
+    Throttle statuses; ///< By teacher.
 };
 
 /// The part of a client's address that stands for one client: all of an IPv4 address, or the network of an

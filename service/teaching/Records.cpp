@@ -45,12 +45,12 @@ Response recordLaunch(const Call& call)
 
 Response uploadPlays(const Call& call)
 {
-    const auto rows = call.form.rows("id", "username", "process", "location", "comid", "time", "stagename");
+    const auto rows = call.uploadRows("id", "username", "process", "location", "comid", "time", "stagename");
     Receipt receipt;
     call.database.write([&](Connection& db) {
         for (const auto& [id, username, lesson, location, recordedBy, uses, stage] : rows) {
             const std::optional<Id> owner = call.ownerOf(username);
-            if (!owner)
+            if (!owner || !call.mayStore(*owner))
                 continue;
             db.run(
                 "INSERT INTO plays (account_id, device, row_id, recorded_by, lesson, location, stage, uses) "
@@ -65,13 +65,13 @@ Response uploadPlays(const Call& call)
 
 Response uploadAccesses(const Call& call)
 {
-    const auto rows = call.form.rows("access_id", "access_username", "access_starttime", "access_endtime",
-                                     "access_location");
+    const auto rows = call.uploadRows("access_id", "access_username", "access_starttime", "access_endtime",
+                                      "access_location");
     Receipt receipt;
     call.database.write([&](Connection& db) {
         for (const auto& [id, displayName, started, ticks, location] : rows) {
             const std::optional<Id> owner = ownerOfAccess(call, displayName);
-            if (!owner)
+            if (!owner || !call.mayStore(*owner))
                 continue;
             db.run("INSERT INTO accesses (account_id, device, row_id, started, ticks, location) "
                    "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE "
@@ -86,12 +86,12 @@ Response uploadAccesses(const Call& call)
 
 Response uploadPlans(const Call& call)
 {
-    const auto rows = call.form.rows("username", "kxlessonids", "codes", "plevel");
+    const auto rows = call.uploadRows("username", "kxlessonids", "codes", "plevel");
     Receipt receipt;
     call.database.write([&](Connection& db) {
         for (const auto& [username, lessons, code, level] : rows) {
             const std::optional<Id> owner = call.ownerOf(username);
-            if (!owner)
+            if (!owner || !call.mayStore(*owner))
                 continue;
             if (!Receipt::canName(code) || !Receipt::canName(level))
                 throw malformed(Receipt::canName(code) ? "plevel" : "codes");

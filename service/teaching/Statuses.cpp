@@ -21,7 +21,8 @@ Response uploadStatuses(const Call& call)
     if (!teacher.isTeacher)
         throw Refusal(Status::Forbidden, "Only a teacher marks lessons.");
 
-    const auto rows = call.form.rows("username", "id", "process", "classid");
+    const auto rows = call.uploadRows("username", "id", "process", "classid");
+    const std::string marker = std::to_string(teacher.account);
     Receipt receipt;
     call.database.write([&](Connection& db) {
         for (const auto& [username, light, status, classId] : rows) {
@@ -30,7 +31,8 @@ Response uploadStatuses(const Call& call)
             // of the receipt rather than holding up the others.
             if (!isLightId(light) || (status != "Yes" && status != "No"))
                 continue;
-            if (call.ownerOf(username) == teacher.account
+            // Marks beyond the teacher's hourly allowance wait on the device too.
+            if (call.ownerOf(username) == teacher.account && call.throttles.statuses.spend(marker)
                 && db.run("INSERT OR REPLACE INTO statuses (class_id, light, status) "
                           "SELECT id, ?, ? FROM classes WHERE id = ? AND teacher_id = ?",
                           light, status, toId(classId).value_or(0), teacher.account))

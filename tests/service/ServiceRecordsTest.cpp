@@ -247,6 +247,43 @@ private slots:
         const QStringList mails = QDir(school.service.dataDir() + "/outbox").entryList(QDir::Files);
         QCOMPARE(mails.size(), 6 + 3); // the welcome mails of the six accounts, and the messages
     }
+
+    void uploadsAreStoredOnlyUpToTheirLimits()
+    {
+        constexpr int Limit = 10;
+        School school({"--guest-rows-per-address", QString::number(Limit), "--statuses-per-account",
+                       QString::number(Limit), "--rows-per-request", QString::number(2 * Limit)});
+        const auto acknowledged = [](const Answer& answer) {
+            return answer.receipt().split('|', Qt::SkipEmptyParts).size();
+        };
+        const QStringList lessons(Limit + 5, "a_song");
+
+        // Anyone may upload as a guest, so one address may store only so much under the guests' name.
+        QCOMPARE(acknowledged(school.guest.get(Device::TeachingPage, school.guest.plays(lessons))), Limit);
+        QCOMPARE(acknowledged(school.zoe.get(Device::TeachingPage, school.zoe.plays(lessons))),
+                 lessons.size());
+
+        // A teacher's marks beyond the hour's allowance, and rows beyond what one request may store, are left
+        // on the device for later.
+        QStringList lights, classes;
+        for (int light = 0; light < lessons.size(); ++light) {
+            lights.append("CL_1A_M" + QString::number(light));
+            classes.append(school.owls);
+        }
+        const Answer marked = school.ann.teaching(
+            "upload_lesson_ploven", {{"username", QStringList(lessons.size(), school.ann.email).join('|')},
+                                     {"id", lights.join('|')},
+                                     {"process", QStringList(lessons.size(), "Yes").join('|')},
+                                     {"classid", classes.join('|')},
+                                     {"stagename", "Phonics"}});
+        QCOMPARE(acknowledged(marked), Limit);
+        QCOMPARE(school.ann.statuses(school.ann.email).size(), Limit);
+        QCOMPARE(acknowledged(school.ben.get(Device::TeachingPage,
+                                             school.ben.plays(QStringList(3 * Limit, "a_song")))),
+                 2 * Limit);
+        QCOMPARE(school.service.sql("SELECT count(*) FROM plays"),
+                 QString::number(Limit + lessons.size() + 2 * Limit));
+    }
 };
 
 QTEST_GUILESS_MAIN(ServiceRecordsTest)
