@@ -76,7 +76,8 @@ void planWords(Draft& draft, const Book& book, Deck& deck)
             cards.append(script.wordFace(*word, book.patterns()));
         draft.addCards("cards", {}, cards);
     }
-    for (const Word* word : draft.shuffled(book.words).first(3))
+    constexpr int heard = 2;
+    for (const Word* word : draft.shuffled(book.words).first(heard))
         WordRounds::hearAndPickPicture(draft, *word, book.words);
     for (qsizetype first = 0; first < book.trickyWords.size(); first += mostCards)
         draft.addCards("tricky-cards", {}, textFaces(script, book.trickyWords.mid(first, mostCards)));
@@ -99,8 +100,9 @@ QList<qsizetype> sharesOf(qsizetype patterns, qsizetype rounds)
     constexpr qsizetype most = 5;
     constexpr qsizetype leastForMain = 3;
     QList<qsizetype> shares(patterns, std::min(most, rounds / patterns));
-    for (qsizetype left = rounds - shares.first() * patterns, index = 0; left > 0 && index < patterns;
-         ++index) {
+    // What is left over goes to the last spellings, which as a rule have fewest words in the other lessons.
+    for (qsizetype left = rounds - shares.first() * patterns, index = patterns - 1; left > 0 && index >= 0;
+         --index) {
         ++shares[index];
         --left;
     }
@@ -120,8 +122,9 @@ void planSounds(Draft& draft, const Book& book, Deck& deck)
 {
     constexpr int longest = 6;
     // A book of many spellings needs every round for them.
-    const int revisited = book.patterns().size() > 3 ? 0 : 2;
-    const qsizetype practice = Draft::mostRounds - book.sounds.size() - revisited - 1;
+    const bool many = book.patterns().size() > 3;
+    const int revisited = many ? 0 : 2;
+    const qsizetype practice = Draft::mostRounds - book.sounds.size() - revisited - (many ? 0 : 1);
     const QList<qsizetype> shares = sharesOf(book.patterns().size(), practice);
     qsizetype patternIndex = 0;
     Words practised;
@@ -166,8 +169,8 @@ void planSounds(Draft& draft, const Book& book, Deck& deck)
         if (const Word* word = deck.revisit(false))
             WordRounds::blend(draft, *word);
     }
-    const BookSentence& sentence = book.sentences[1];
-    SentenceRounds::gap(draft, sentence.text, sentence.misfits, book.known);
+    if (!many)
+        SentenceRounds::gap(draft, book.sentences[1].text, book.sentences[1].misfits, book.known);
 }
 
 void planSentences(Draft& draft, const Book& book, Deck&)

@@ -249,7 +249,8 @@ const Word& Deck::dealShort()
 
 const Word* Deck::revisit(bool pictured)
 {
-    return takeReview(pictured ? isPictured : [](const Word* word) { return word->spellings.size() > 1; });
+    return takeReview(
+        pictured ? isPictured : [](const Word* word) { return word->spellings.size() > 1; }, true);
 }
 
 Words Deck::dealThree()
@@ -273,7 +274,7 @@ const Word& Deck::take(bool (*fits)(const Word*), const QString& wanted, bool (*
     // Every third word goes back over an earlier module, and makes up for those that found none to fit.
     const bool reviewing = m_reviewed < (++m_dealt + 1) / (ownBeforeReview + 1);
     for (const bool review : {reviewing, !reviewing}) {
-        if (const Word* word = review ? takeReview(fits) : takeOwn(fits, looser)) {
+        if (const Word* word = review ? takeReview(fits, true) : takeOwn(fits, looser)) {
             m_reviewed += review ? 1 : 0;
             return *word;
         }
@@ -309,12 +310,20 @@ const Word* Deck::takeOwn(bool (*fits)(const Word*), bool (*looser)(const Word*)
     return takeFirst(m_own, fits);
 }
 
-const Word* Deck::takeReview(bool (*fits)(const Word*))
+const Word* Deck::takeReview(bool (*fits)(const Word*), bool ownToo)
 {
-    // The word that brings back most of what has come back least; of those, the latest.
+    // The word that brings back most of what has come back least; of those, the latest. A word of the book's
+    // own that has none of its spellings, such as "boy" in a book about "air", does the same.
+    Words candidates = m_review;
+    if (ownToo) {
+        std::ranges::copy_if(m_own, std::back_inserter(candidates), [&](const Word* word) {
+            return std::ranges::none_of(m_strands,
+                                        [&](const Words& strand) { return strand.contains(word); });
+        });
+    }
     const Word* best = nullptr;
     int bestNeed = -1;
-    for (const Word* word : m_review) {
+    for (const Word* word : candidates) {
         if (const int need = m_revisits.need(*word, m_module); fits(word) && need > bestNeed) {
             best = word;
             bestNeed = need;
@@ -322,6 +331,7 @@ const Word* Deck::takeReview(bool (*fits)(const Word*))
     }
     if (best) {
         m_review.removeOne(best);
+        m_own.removeOne(best);
         m_revisits.record(*best, m_module);
     }
     return best;

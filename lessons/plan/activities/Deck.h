@@ -71,7 +71,7 @@ private:
     Words mixed() const;
     const Word& take(bool (*fits)(const Word*), const QString& wanted, bool (*looser)(const Word*) = nullptr);
     const Word* takeOwn(bool (*fits)(const Word*), bool (*looser)(const Word*) = nullptr);
-    const Word* takeReview(bool (*fits)(const Word*));
+    const Word* takeReview(bool (*fits)(const Word*), bool ownToo = false);
     static const Word* takeFirst(Words& words, bool (*fits)(const Word*));
 
     Draft& m_draft;
