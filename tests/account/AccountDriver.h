@@ -60,6 +60,7 @@ public:
     {
         host.on("signup_new", Reply::state(0));
         enterDetails();
-        tap(reg + "typechoose/choosetwo").fill(reg + "teacherid", "ignored").tap(reg + "btnReg");
+        // A teacher id typed before the choice goes nowhere.
+        fill(reg + "teacherid", "ignored").tap(reg + "typechoose/choosetwo").tap(reg + "btnReg");
     }
 };

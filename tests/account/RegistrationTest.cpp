@@ -108,6 +108,29 @@ private slots:
         QVERIFY(app.texts("cardUser2").contains(closingText));
     }
 
+    void aNewClassRowTakesTheCursor()
+    {
+        AccountDriver& app = *m_app;
+        app.registerTeacher();
+        app.tap(reg + "addclassbut").type("Owls").tap(reg + "addclassbut").type("Bees");
+        QCOMPARE(app.text(reg + "classv1/classname"), "Owls");
+        QCOMPARE(app.text(reg + "classv2/classname"), "Bees");
+    }
+
+    void aStudentIsNotAskedForATeacherId()
+    {
+        AccountDriver& app = *m_app;
+        const QString label = "Teachers: choose your\nown Teacher ID";
+        app.enterDetails();
+        app.tap(reg + "typechoose/chooseone").fill(reg + "teacherid", "zoe");
+        QVERIFY(app.texts("cardReg2").contains(label));
+        app.tap(reg + "typechoose/choosetwo");
+        QVERIFY(!app.texts("cardReg2").contains(label));
+        QVERIFY(!app.canTap(reg + "teacherid") && !app.canTap(reg + "QuestionMark"));
+        app.tap(reg + "typechoose/chooseone");
+        QCOMPARE(app.text(reg + "teacherid"), "zoe");
+    }
+
     void aStudentJoinsTheClassOfTheLastSearch()
     {
         AccountDriver& app = *m_app;

@@ -175,7 +175,13 @@ private slots:
             sent.append(app.host.lastRequest()[name]);
         QCOMPARE(sent.join('|'), "ann|Phone Number|we|Whatsapp ID||Help\nplease!");
         QCOMPARE(app.message(login + "SubmitError"), "We will contact you shortly.");
-        QCOMPARE(app.text(login + "Comment"), "");
+        // Emptied, it shows its labels again.
+        for (const auto& [field, label] : {std::pair{"email", "Email"},
+                                           {"phone", "Phone Number"},
+                                           {"whatsapp", "Whatsapp ID"},
+                                           {"wechat", "Wechat ID"},
+                                           {"Comment", "Leave your comment here."}})
+            QCOMPARE(app.text(login + field), label);
 
         app.tap(login + "btnCancel99").tap(login + "btnLogin");
         QCOMPARE(app.message(login + "EmailError"), "Required");

@@ -82,8 +82,9 @@ void AssistanceFlow::Submit()
         return card().turn("SubmitError", ContactMessage::NeedsEmail);
     const auto answered = [this](int state) {
         const bool arrived = state == ServiceState::Success;
+        // The emptied form still tells what goes where, for a second message.
         if (arrived)
-            card().empty(contactFields);
+            card().showPlaceholders(contactFields);
         card().turn("SubmitError", arrived ? ContactMessage::Sent : ContactMessage::NoConnection);
     };
     UserServer().contactus(card().text("email"), card().text("phone"), card().text("wechat"),

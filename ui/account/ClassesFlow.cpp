@@ -1,5 +1,7 @@
 #include "ui/account/ClassesFlow.h"
 
+#include "platform/stage/TextField.h"
+
 #include "core/data/UserServer.h"
 #include "ui/account/BookScene.h"
 
@@ -48,6 +50,9 @@ void ClassesFlow::onAddclassClick()
         return;
     card().turn(row(++m_classcount), RowFace::Shown);
     card().wirePlaceholders(nameFields());
+    // The teacher pressed the button to type a name, so the new row takes the cursor.
+    if (auto* field = card().child<TextField>(row(m_classcount) + "/classname"))
+        field->takeInputFocus();
 }
 
 void ClassesFlow::closeme()

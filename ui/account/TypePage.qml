@@ -3,10 +3,15 @@ import QtQuick
 import Phonics.Platform
 import Phonics.Theme
 
-// Face 4 of the registration card. What holds an entry lasts; the rest is new each time the face shows.
+// Face 4 of the registration card. What holds an entry lasts; the rest is new each time the face shows. The
+// teacher's own row, the Teacher ID with its label and help, is not for a student.
 Item {
-    TypeChoice { name: "typechoose"; x: 30; y: 64 }
-    EntryField { id: teacherId; name: "teacherid"; x: 226; y: 172; width: 290; literal: true; Accessible.name: "Teacher ID" }
+    id: page
+
+    readonly property bool forTeacher: type.currentFrame !== 3
+
+    TypeChoice { id: type; name: "typechoose"; x: 30; y: 64 }
+    EntryField { id: teacherId; name: "teacherid"; x: 226; y: 172; width: 290; literal: true; visible: page.forTeacher; Accessible.name: "Teacher ID" }
     Clip {
         id: optIn
 
@@ -44,11 +49,12 @@ Item {
         Item {
             Caption {
                 x: 30; y: 172; width: 190; height: 44
+                visible: page.forTeacher
                 text: "Teachers: choose your\nown Teacher ID"
                 size: 16
                 horizontalAlignment: Text.AlignLeft
             }
-            HelpButton { name: "QuestionMark"; x: 526; y: 172 }
+            HelpButton { name: "QuestionMark"; x: 526; y: 172; visible: page.forTeacher }
             Button { name: "btnCancel2"; x: 30; y: 332; width: 262; label: "Back"; color: Theme.quietInk }
 
             MessageClip {
