@@ -21,21 +21,31 @@ Response uploadStatuses(const Call& call)
     if (!teacher.isTeacher)
         throw Refusal(Status::Forbidden, "Only a teacher marks lessons.");
 
-    const auto rows = call.uploadRows("username", "id", "process", "classid");
+    // The device gives up a mark that a receipt leaves out, as one that can never be stored. So marks that
+    // may not be stored now, beyond the teacher's hourly allowance or what one request may hold, refuse the
+    // whole upload, and the device sends them all again later. It sends a few dozen at a time.
+    const auto rows = call.form.rows("username", "id", "process", "classid");
+    if (std::ssize(rows) > call.settings.rowsPerRequest)
+        throw Refusal(Status::TooLarge, "Too many marks in one upload.");
     const std::string marker = std::to_string(teacher.account);
     Receipt receipt;
     call.database.write([&](Connection& db) {
+        int spent = 0;
         for (const auto& [username, light, status, classId] : rows) {
-            // A device sends every mark that it holds in one upload, so a row that can never be stored (a
-            // malformed one, or one made without a class, which comes with the class id "NaN") is left out
-            // of the receipt rather than holding up the others.
-            if (!isLightId(light) || (status != "Yes" && status != "No"))
+            // A row that can never be stored (a malformed one, or one made without a class, which comes with
+            // the class id "NaN") is left out of the receipt rather than holding up the others.
+            if (!isLightId(light) || (status != "Yes" && status != "No")
+                || call.ownerOf(username) != teacher.account)
                 continue;
-            // Marks beyond the teacher's hourly allowance wait on the device too.
-            if (call.ownerOf(username) == teacher.account && call.throttles.statuses.spend(marker)
-                && db.run("INSERT OR REPLACE INTO statuses (class_id, light, status) "
-                          "SELECT id, ?, ? FROM classes WHERE id = ? AND teacher_id = ?",
-                          light, status, toId(classId).value_or(0), teacher.account))
+            if (!call.throttles.statuses.spend(marker)) {
+                for (; spent > 0; --spent)
+                    call.throttles.statuses.refund(marker);
+                throw Refusal(Status::TooManyRequests, "Too many marks: try again later.");
+            }
+            ++spent;
+            if (db.run("INSERT OR REPLACE INTO statuses (class_id, light, status) "
+                       "SELECT id, ?, ? FROM classes WHERE id = ? AND teacher_id = ?",
+                       light, status, toId(classId).value_or(0), teacher.account))
                 receipt.add({light, classId});
         }
     });

@@ -263,21 +263,24 @@ private slots:
         QCOMPARE(acknowledged(school.zoe.get(Device::TeachingPage, school.zoe.plays(lessons))),
                  lessons.size());
 
-        // A teacher's marks beyond the hour's allowance, and rows beyond what one request may store, are left
-        // on the device for later.
-        QStringList lights, classes;
-        for (int light = 0; light < lessons.size(); ++light) {
-            lights.append("CL_1A_M" + QString::number(light));
-            classes.append(school.owls);
-        }
-        const Answer marked = school.ann.teaching(
-            "upload_lesson_ploven", {{"username", QStringList(lessons.size(), school.ann.email).join('|')},
-                                     {"id", lights.join('|')},
-                                     {"process", QStringList(lessons.size(), "Yes").join('|')},
-                                     {"classid", classes.join('|')},
-                                     {"stagename", "Phonics"}});
-        QCOMPARE(acknowledged(marked), Limit);
-        QCOMPARE(school.ann.statuses(school.ann.email).size(), Limit);
+        // The device gives up every mark that a receipt leaves out, so a teacher's marks beyond the hour's
+        // allowance, or beyond what one request may hold, refuse the whole upload; the device sends it later.
+        const auto mark = [&](int count) {
+            QStringList lights;
+            for (int light = 0; light < count; ++light)
+                lights.append("CL_1A_M" + QString::number(light));
+            return school.ann.teaching("upload_lesson_ploven",
+                                       {{"username", QStringList(count, school.ann.email).join('|')},
+                                        {"id", lights.join('|')},
+                                        {"process", QStringList(count, "Yes").join('|')},
+                                        {"classid", QStringList(count, school.owls).join('|')},
+                                        {"stagename", "Phonics"}});
+        };
+        QCOMPARE(mark(2 * Limit + 1).status, 413);
+        QCOMPARE(acknowledged(mark(Limit - 2)), Limit - 2);
+        QCOMPARE(mark(3).status, 429);
+        QCOMPARE(acknowledged(mark(2)), 2);
+        QCOMPARE(school.ann.statuses(school.ann.email).size(), Limit - 2);
         QCOMPARE(acknowledged(school.ben.get(Device::TeachingPage,
                                              school.ben.plays(QStringList(3 * Limit, "a_song")))),
                  2 * Limit);
