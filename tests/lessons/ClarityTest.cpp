@@ -388,13 +388,15 @@ private slots:
         const double sh = colourDistance(colourOf(sound("sh")), s);
         const QList<double> th = colourOf(sound("th"));
         const QList<double> f = colourOf(sound("f"));
+        // "ng" is not said as "m": it lies further from it than "n" does.
         const QList<double> m = colourOf(sound("m"));
+        const double n = colourDistance(colourOf(sound("n")), m);
+        const double ng = colourDistance(colourOf(sound("ng")), m);
         qInfo(
             "Colours apart, in dB: s from sh %.1f, from th %.1f, from f %.1f; h from sh %.1f; m from n %.1f, "
             "from ng %.1f; unevenness of th %.1f, of f %.1f",
             sh, colourDistance(th, s), colourDistance(f, s),
-            colourDistance(colourOf(sound("h")), colourOf(sound("sh"))),
-            colourDistance(colourOf(sound("n")), m), colourDistance(colourOf(sound("ng")), m), unevenness(th),
+            colourDistance(colourOf(sound("h")), colourOf(sound("sh"))), n, ng, unevenness(th),
             unevenness(f));
 
         // The hum of a buzz is even.
@@ -411,7 +413,9 @@ private slots:
         QVERIFY(std::abs(lIn - lHold) <= 100);
         QVERIFY(rHold < 2100 && rEnd < 2100);
         QVERIFY(colourDistance(th, s) >= 0.75 * sh && colourDistance(f, s) >= 0.75 * sh);
+        QVERIFY(unevenness(th) < 6 && unevenness(f) < 6);
         QVERIFY(largestStep <= 4);
+        QVERIFY(ng > 2 * n);
     }
 
     void theSoundsAreAsATeacherSaysThem()
