@@ -195,6 +195,21 @@ private slots:
         QCOMPARE(app.texts("movie"), {"linux,4,true7"});
         QCOMPARE(app.text("userpoint"), "1099");
     }
+
+    // Last: a movie counts as seen before for the rest of the run.
+    void onAWideScreenALessonDimsTheBarsBesideTheStageToo()
+    {
+        AppDriver app(QSize(2340, 1080));
+        app.installMovies({{lessonPath, AppDriver::movie(noisy)}});
+        app.start();
+        const QPoint inTheBar(40, 540);
+        const int bright = app.screenshot().pixelColor(inTheBar).lightness();
+        launch(app);
+        QVERIFY(app.find("movie"));
+        QVERIFY(app.screenshot().pixelColor(inTheBar).lightness() < bright - 60);
+        app.tap("closeMC/close_btn").advance(1s);
+        QCOMPARE(app.screenshot().pixelColor(inTheBar).lightness(), bright);
+    }
 };
 
 QTEST_MAIN(PlayerTest)

@@ -68,6 +68,27 @@ private slots:
         QCOMPARE(app.state(), RootState::Main);
     }
 
+    void theHillsGoOnLevelIntoTheBars()
+    {
+        AppDriver app(QSize(2340, 1080));
+        app.start();
+        const QImage shot = app.screenshot();
+        const Stage& stage = Stage::instance();
+        // The first row from the top that is grass rather than sky.
+        const auto hillTop = [&](qreal column) {
+            const int x = qRound(stage.mapToScene({column, 0}).x());
+            for (int y = qRound(stage.mapToScene({0, 400}).y()); y < shot.height(); ++y) {
+                if (shot.pixelColor(x, y).green() > shot.pixelColor(x, y).blue())
+                    return y;
+            }
+            return -1;
+        };
+        // Beside the stage's left edge, in the bar and under the side bar.
+        QVERIFY(hillTop(-4) > 0);
+        QVERIFY2(qAbs(hillTop(-4) - hillTop(8)) <= 1,
+                 qPrintable(QString("%1 %2").arg(hillTop(-4)).arg(hillTop(8))));
+    }
+
     void withoutNetworkOrLocationItStartsAllTheSame()
     {
         AppDriver app;

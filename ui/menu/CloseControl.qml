@@ -1,9 +1,20 @@
 import QtQuick
 import Phonics.Menu
+import Phonics.Platform
 import Phonics.Theme
 
-// In view it stands at (-183, -329). It dims the screen around the movie without taking its taps.
+// In view it stands at (-183, -329). It dims the screen around the movie without taking its taps, and on a
+// screen of another shape the bars beside the stage as well.
 CloseControlBase {
+    id: control
+
+    Rectangle {
+        parent: Stage.parent
+        anchors.fill: parent
+        z: -1
+        color: Theme.dimmer
+        visible: control.visible && control.x > -9000
+    }
     Rectangle {
         x: 183; y: 329; width: 1024; height: 552
         color: Theme.dimmer
