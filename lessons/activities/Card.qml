@@ -6,7 +6,8 @@ Tappable {
 
     enum Verdict { Untried, Hit, Miss }
 
-    /// {picture, text, name, tile}, each optional. A tile is tinted, as letters are.
+    /// {picture, text, name, tile, tricky}, each optional. A tile is tinted, as letters are; a tricky word, one
+    /// that is learnt by sight, wears a heart.
     property var face: ({})
     property string text: face.text ?? ""
     property int verdict: Card.Untried
@@ -52,6 +53,13 @@ Tappable {
         y: -8
         size: 36
         source: ["", "picture/icon-right.svg", "picture/icon-wrong.svg"][card.verdict]
+    }
+    Picture {
+        x: -8
+        y: -8
+        size: 30
+        source: card.face.tricky ? "picture/icon-tricky.svg" : ""
+        opacity: label.opacity
     }
 
     SequentialAnimation on rotation {

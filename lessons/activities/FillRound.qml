@@ -4,8 +4,9 @@ import QtQuick
 
 /// Fill the empty places of a word or a sentence, in order, from the tiles below it.
 ///
-/// round: {clue, slots: [{text, turn}], tiles, answers, says, sentence}. A slot fills with the answer of its turn,
-/// or is given when it has none. A sentence has a timed word for each slot.
+/// round: {clue, slots: [{text, turn, tricky, sound}], tiles, answers, says, sentence}. A slot fills with the answer
+/// of its turn, or is given when it has none. A given tricky word wears a heart, as on its card, and says itself
+/// when tapped. A sentence has a timed word for each slot.
 Round {
     id: fill
 
@@ -54,11 +55,14 @@ Round {
                 id: slot
 
                 required property int index
-                readonly property var turn: fill.round.slots[index].turn
+                readonly property var face: fill.round.slots[index]
+                readonly property var turn: face.turn
                 readonly property bool given: turn === undefined
                 readonly property bool filled: given || turn < fill.turn
+                readonly property bool tricky: given && (face.tricky ?? false)
 
-                width: given ? label.implicitWidth + 8 : Math.max(76, label.implicitWidth + 24)
+                width: tricky ? Math.max(64, label.implicitWidth + 8)
+                       : given ? label.implicitWidth + 8 : Math.max(76, label.implicitWidth + 24)
                 height: 88
                 radius: 16
                 color: fill.isBeingRead(index) ? fill.look.sun : given ? "transparent" : "white"
@@ -74,6 +78,18 @@ Round {
                     scale: slot.filled ? 1 : 0.3
 
                     Behavior on scale { NumberAnimation { duration: 250; easing.type: Easing.OutBack } }
+                }
+                Tappable {
+                    anchors.fill: parent
+                    visible: slot.tricky
+                    name: slot.face.text
+                    onTapped: fill.voice.say(fill.soundsOf(slot.face))
+                }
+                Picture {
+                    x: (slot.width - size) / 2
+                    y: -size / 2
+                    size: 26
+                    source: slot.tricky ? "picture/icon-tricky.svg" : ""
                 }
             }
         }

@@ -232,15 +232,24 @@ private slots:
                     printed = round[round["choices"].isArray() ? "choices" : "tiles"].toArray();
                 if (round["clue"]["text"].isString() && !round["clue"]["tile"].toBool())
                     printed.append(round["clue"]);
+                if (round["sentence"].isObject()) {
+                    for (const QJsonValue slot : round["slots"].toArray()) {
+                        if (!slot["turn"].isDouble())
+                            printed.append(slot);
+                    }
+                }
                 for (const QJsonValue face : printed) {
                     if (face["picture"].isString() || face["text"].toString().size() < 2)
                         continue;
                     const QString word = face["text"].toString().remove(punctuation);
                     const Word* listed = m_course.findWord(word);
+                    const bool decodable = listed && known.decodes(*listed);
                     ++judged;
-                    QVERIFY2(known.trickyWords.contains(word, Qt::CaseInsensitive)
-                                 || (listed && known.decodes(*listed)),
+                    QVERIFY2(known.trickyWords.contains(word, Qt::CaseInsensitive) || decodable,
                              qPrintable(lesson.path + " asks for " + word));
+                    // A word learnt by sight bears the mark that the Meet lesson gives it.
+                    QVERIFY2(decodable || face["tricky"].toBool(),
+                             qPrintable(lesson.path + " leaves the tricky word " + word + " unmarked"));
                 }
             }
         }

@@ -13,11 +13,11 @@ namespace {
 constexpr int cardsOnPage = 3;
 constexpr int mostCards = 4;
 
-Faces textFaces(const Script& script, const QList<Line>& words)
+Faces trickyFaces(const Script& script, const QList<Line>& words)
 {
     Faces faces;
     for (const Line& word : words)
-        faces.append(script.textFace(word));
+        faces.append(script.trickyFace(word));
     return faces;
 }
 
@@ -29,7 +29,7 @@ void addGap(Draft& draft, const Book& book, Deck& deck)
 
 void addTrickyPick(Draft& draft, const Book& book)
 {
-    const Faces faces = textFaces(draft.script(), draft.shuffled(book.trickyWords).mid(0, cardsOnPage));
+    const Faces faces = trickyFaces(draft.script(), draft.shuffled(book.trickyWords).mid(0, cardsOnPage));
     if (faces.size() < 2)
         return;
     const QString sound = faces.first()["sound"].toString();
@@ -80,7 +80,7 @@ void planWords(Draft& draft, const Book& book, Deck& deck)
     for (const Word* word : draft.shuffled(book.words).first(heard))
         WordRounds::hearAndPickPicture(draft, *word, book.words);
     for (qsizetype first = 0; first < book.trickyWords.size(); first += mostCards)
-        draft.addCards("tricky-cards", {}, textFaces(script, book.trickyWords.mid(first, mostCards)));
+        draft.addCards("tricky-cards", {}, trickyFaces(script, book.trickyWords.mid(first, mostCards)));
     // Then words of earlier books, read to their pictures and blended in turn, so that what was taught
     // before comes back, as many as the lesson holds.
     for (bool reading = true; draft.rounds() < Draft::mostRounds; reading = !reading) {

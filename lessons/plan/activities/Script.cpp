@@ -107,6 +107,11 @@ QJsonObject Script::textFace(const Line& word) const
     return {{"text", word.text}, {"sound", known ? sound(*known) : m_assets.word(word.text, {}, word.place)}};
 }
 
+QJsonObject Script::trickyFace(const Line& word) const
+{
+    return with(textFace(word), {{"tricky", true}});
+}
+
 QJsonObject Script::tileFace(const Spelling& spelling) const
 {
     return {{"text", spelling.letters}, {"tile", true}, {"sound", sound(spelling)}};

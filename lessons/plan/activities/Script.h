@@ -37,6 +37,8 @@ public:
     QJsonObject wordFace(const Word& word, const QList<Pattern>& patterns = {}) const;
     /// Any word in writing, whether or not the word list has it.
     QJsonObject textFace(const Line& word) const;
+    /// A word learnt by sight, which bears the mark that tricky words have wherever a child reads them.
+    QJsonObject trickyFace(const Line& word) const;
     QJsonObject tileFace(const Spelling& spelling) const;
     /// A loudspeaker that says this sound, and shows `seen` instead on a device that cannot sound it.
     QJsonObject speakerFace(const QString& sound, const QJsonObject& seen) const;

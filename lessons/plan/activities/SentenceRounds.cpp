@@ -16,6 +16,7 @@ struct Sentence {
     QJsonObject clue;
     qsizetype picturedIndex = -1;
     const Word* pictured = nullptr;
+    QStringList tricky; ///< The words that the child knows by sight only, without their punctuation.
 };
 
 Sentence plainSentence(const Script& script, const Line& line, const QJsonObject& clue)
@@ -41,11 +42,30 @@ Sentence readSentence(const Script& script, const Line& line)
     return sentence;
 }
 
-QJsonObject tileFace(const Script& script, const Line& word)
+Line bareWord(const Line& word)
 {
     static const QRegularExpression punctuation(R"(\W+$)");
-    const Line bare{QString(word.text).remove(punctuation), word.place};
-    return with(script.textFace(bare), {{"text", word.text}, {"tile", true}});
+    return {QString(word.text).remove(punctuation), word.place};
+}
+
+/// The sentence's words that the child reads by sight, which bear the mark of tricky words.
+QStringList trickyIn(const Course& course, const Knowledge& known, const QList<Line>& words)
+{
+    QStringList tricky;
+    for (const Line& word : words) {
+        const QString bare = bareWord(word).text;
+        const Word* listed = course.findWord(bare);
+        if (known.trickyWords.contains(bare, Qt::CaseInsensitive) && (!listed || !known.decodes(*listed)))
+            tricky.append(bare);
+    }
+    return tricky;
+}
+
+QJsonObject tileFace(const Script& script, const Line& word, const QStringList& tricky)
+{
+    const Line bare = bareWord(word);
+    const QJsonObject face = tricky.contains(bare.text) ? script.trickyFace(bare) : script.textFace(bare);
+    return with(face, {{"text", word.text}, {"tile", true}});
 }
 
 void addFill(Draft& draft, const QString& instruction, const Sentence& sentence, const QJsonArray& places,
@@ -70,7 +90,7 @@ void addOrder(Draft& draft, const Sentence& sentence)
     for (const Line& word : sentence.words) {
         places.append(QJsonObject{{"text", word.text}, {"turn", answers.size()}});
         answers.append(word.text);
-        tiles.append(tileFace(draft.script(), word));
+        tiles.append(tileFace(draft.script(), word, sentence.tricky));
     }
     addFill(draft, "order-sentence", sentence, places, draft.disordered(tiles), answers);
 }
@@ -113,11 +133,15 @@ void SentenceRounds::gap(Draft& draft, const Line& line, const Words& misfits, c
     const Script& script = draft.script();
     const Sentence sentence = readSentence(script, line);
     checkReadable(script.course(), known, line);
+    const QStringList tricky = trickyIn(script.course(), known, sentence.words);
     QJsonArray places;
     for (qsizetype index = 0; index < sentence.words.size(); ++index) {
-        QJsonObject place{{"text", sentence.words[index].text}};
+        const Line& word = sentence.words[index];
+        QJsonObject place{{"text", word.text}};
         if (index == sentence.picturedIndex)
             place["turn"] = 0;
+        else if (tricky.contains(bareWord(word).text))
+            place = with(script.trickyFace(bareWord(word)), {{"text", word.text}});
         places.append(place);
     }
 
@@ -128,14 +152,15 @@ void SentenceRounds::gap(Draft& draft, const Line& line, const Words& misfits, c
     }
     Faces tiles;
     for (const Word* word : draft.shuffled(Words{sentence.pictured} + misfits))
-        tiles.append(tileFace(script, {word->text, word->place}));
+        tiles.append(tileFace(script, {word->text, word->place}, tricky));
     addFill(draft, "sentence-gap", sentence, places, tiles, {sentence.pictured->text});
 }
 
 void SentenceRounds::order(Draft& draft, const Line& line, const Knowledge& known)
 {
-    const Sentence sentence = readSentence(draft.script(), line);
+    Sentence sentence = readSentence(draft.script(), line);
     checkReadable(draft.script().course(), known, line);
+    sentence.tricky = trickyIn(draft.script().course(), known, sentence.words);
     addOrder(draft, sentence);
 }
 
@@ -144,5 +169,7 @@ void SentenceRounds::order(Draft& draft, const Story::Page& page, const Knowledg
     checkReadable(draft.script().course(), known, page.text);
     const QJsonObject clue{{"scene", draft.script().illustrator().scene(page.scene)},
                            {"name", page.text.text}};
-    addOrder(draft, plainSentence(draft.script(), page.text, clue));
+    Sentence sentence = plainSentence(draft.script(), page.text, clue);
+    sentence.tricky = trickyIn(draft.script().course(), known, sentence.words);
+    addOrder(draft, sentence);
 }

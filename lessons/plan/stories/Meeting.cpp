@@ -50,7 +50,7 @@ void addTrickyWords(Draft& draft, const Book& book)
     Faces all;
     Faces met;
     for (const Line& word : book.trickyWords) {
-        all.append(draft.script().textFace(word));
+        all.append(draft.script().trickyFace(word));
         if (used.contains(word.text, Qt::CaseInsensitive) && met.size() < mostCards)
             met.append(all.last());
     }
