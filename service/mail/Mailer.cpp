@@ -126,20 +126,23 @@ void Mailer::queue(Waiting mail)
         m_waiting.erase(oldest);
     }
     m_waiting.push_back(std::move(mail));
+    ++m_queuedCount;
 }
 
 void Mailer::retry(const std::stop_token& stop)
 {
     std::unique_lock lock(m_mutex);
     while (!stop.stop_requested()) {
-        const size_t count = m_waiting.size();
+        const size_t queued = m_queuedCount;
+        const auto isNewQueued = [&] { return m_queuedCount != queued; };
         const auto next = std::ranges::min_element(m_waiting, {}, &Waiting::nextTry);
         if (next == m_waiting.end()) {
-            m_queued.wait(lock, stop, [&] { return m_waiting.size() != count; });
+            m_queued.wait(lock, stop, isNewQueued);
             continue;
         }
-        if (next->nextTry > Clock::now()) {
-            m_queued.wait_until(lock, stop, next->nextTry, [&] { return m_waiting.size() != count; });
+        // A copy, as the mails may move in memory while others are queued meanwhile.
+        if (const Clock::time_point nextTry = next->nextTry; nextTry > Clock::now()) {
+            m_queued.wait_until(lock, stop, nextTry, isNewQueued);
             continue;
         }
 

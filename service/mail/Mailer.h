@@ -57,6 +57,8 @@ private:
     std::mutex m_mutex;
     std::condition_variable_any m_queued;
     std::vector<Waiting> m_waiting;
+    /// Of all mails ever queued, so that a new one is seen even where an old one made room for it.
+    size_t m_queuedCount = 0;
     std::jthread m_retrier; ///< Last, so that it ends before the rest.
 };
 
