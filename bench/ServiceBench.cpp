@@ -1,6 +1,8 @@
 // Two hundred devices, each on a thread of its own, sync with the real service at the same moment. Then a
 // thousand connections from one address send their requests a byte at a time, while a client at another
-// address goes on asking.
+// address goes on asking; and it asks again while 700 connections of one address state a large body and send
+// three bytes of it, and while ten addresses hold a thousand connections each, opened again as soon as they
+// are closed.
 
 #include "tests/service/ServiceProcess.h"
 
@@ -117,6 +119,8 @@ public:
                   {"codes", "1BM6"},
                   {"plevel", "1"}});
     }
+
+    const httplib::Headers& headers() const { return m_headers; }
 
     std::vector<double> times;
     int errors = 0;
@@ -244,6 +248,59 @@ std::vector<double> wrongSignIns(const std::string& address, const std::vector<s
     return times;
 }
 
+/// Connections from each of the source addresses that begin a request and stop there, each opened again as
+/// soon as the service closes it, for as long as this lives.
+class Attack {
+public:
+    Attack(int port, const std::vector<std::string>& sources, int perSource, std::string start)
+        : m_start(std::move(start))
+    {
+        for (const std::string& source : sources)
+            m_sockets.insert(m_sockets.end(), perSource, {source, -1});
+        for (auto& [source, socket] : m_sockets)
+            socket = open(source, port);
+        m_reopening = std::jthread([this, port](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                for (auto& [source, socket] : m_sockets) {
+                    char first = 0;
+                    if (socket >= 0 && recv(socket, &first, 1, MSG_DONTWAIT | MSG_PEEK) < 0
+                        && errno == EAGAIN)
+                        continue;
+                    if (socket >= 0)
+                        close(socket);
+                    socket = open(source, port);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+    }
+
+    ~Attack()
+    {
+        m_reopening = {};
+        for (const auto& [source, socket] : m_sockets) {
+            if (socket >= 0)
+                close(socket);
+        }
+    }
+
+    Attack(const Attack&) = delete;
+    Attack& operator=(const Attack&) = delete;
+
+private:
+    int open(const std::string& source, int port) const
+    {
+        const int socket = connectFrom(source.c_str(), port);
+        if (socket >= 0) [[maybe_unused]]
+            const ssize_t sent = send(socket, m_start.data(), m_start.size(), MSG_NOSIGNAL);
+        return socket;
+    }
+
+    const std::string m_start;
+    std::vector<std::pair<std::string, int>> m_sockets;
+    std::jthread m_reopening;
+};
+
 /// Lets all devices do the same, starting at the same moment, and returns the seconds that it took.
 double together(std::list<Device>& devices, const std::function<void(Device&)>& step)
 {
@@ -346,5 +403,28 @@ int main(int argc, char** argv)
     std::printf("service.others_99th_percentile_with_1000_trickling %.1f ms\n", trickled);
     std::printf("service.others_errors %d requests\n", otherErrors);
     std::printf("service.trickling_refused %d of %zu connections\n", refused, slow.size());
+
+    // A signed-in user's upload that promises a whole photo, of which only three bytes ever come.
+    std::string promise =
+        "POST /userphoto/save.asp HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=B\r\n"
+        "Content-Length: 1048576\r\n";
+    for (const auto& [name, value] : devices.front().headers())
+        promise += name + ": " + value + "\r\n";
+    promise += "\r\nxyz";
+    std::vector<std::string> tenAddresses;
+    for (int address = 10; address < 20; ++address)
+        tenAddresses.push_back("127.0.0." + std::to_string(address));
+    const std::tuple<const char*, std::vector<std::string>, int, std::string> attacks[] = {
+        {"700_promises_of_1_MiB", {"127.0.0.3"}, 700, promise},
+        {"10_addresses_of_1000_trickling", tenAddresses, Trickling, "GET /DorvSelf/newUserInfo2.asp?action="},
+    };
+    for (const auto& [name, sources, perSource, start] : attacks) {
+        int attackedErrors = 0;
+        const Attack attack(port, sources, perSource, start);
+        const double attacked = percentile(askFromAnotherAddress(port, Questions, attackedErrors), 99);
+        std::printf("service.others_99th_percentile_with_%s %.1f ms\n", name, attacked);
+        std::printf("service.others_errors_with_%s %d requests\n", name, attackedErrors);
+        otherErrors += attackedErrors;
+    }
     return errors == 0 && otherErrors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
