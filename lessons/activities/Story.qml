@@ -1,10 +1,13 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 /// A picture book, page by page. It is read aloud, or, when it `waits`, each page after the cover waits for
 /// the child to read it, and is read aloud only when asked.
 ///
-/// lesson: {pages: [{picture, sound, words, rows, size, caption, advice}], farewell, waits}. Only the cover
-/// has a caption, and advice that is spoken after its title.
+/// lesson: {pages: [{picture, sound, words, rows, size, caption, advice, names}], farewell, waits}. Only the
+/// cover has a caption, advice that is spoken after its title, and the cards of the names that the story brings,
+/// which say them when tapped.
 Activity {
     id: story
 
@@ -58,6 +61,28 @@ Activity {
         }
     }
     NumberAnimation { id: arrival; target: slide; property: "x"; to: 0; duration: 250; easing.type: Easing.OutCubic }
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: scene.y + 10
+        spacing: 10
+
+        Repeater {
+            model: story.page.names ?? []
+
+            Card {
+                id: nameCard
+
+                required property var modelData
+
+                width: Math.max(84, 28 + nameCard.text.length * nameCard.textSize * 0.56)
+                height: 64
+                textSize: 30
+                face: nameCard.modelData
+                onTapped: story.voice.say([nameCard.face.sound])
+            }
+        }
+    }
 
     Loader {
         id: text

@@ -11,7 +11,7 @@ constexpr int leastSentences = 3;
 
 Story readStory(const Block& block)
 {
-    block.allowOnly({"title", "page", "scene", "sentence", "meet"});
+    block.allowOnly({"title", "page", "scene", "sentence", "meet", "names"});
     Story story{.cover = {block.one("title")}};
 
     Story::Page* page = &story.cover;
@@ -28,6 +28,8 @@ Story readStory(const Block& block)
             if (page->scene.text.isEmpty())
                 line.fail("a sentence must follow the scene that shows it");
             story.sentences.append({value, page->scene});
+        } else if (key == "names") {
+            story.names += value.words();
         } else if (key == "meet") {
             const QList<Line> columns = value.columns(3, 3);
             story.characters.append({columns[0], {columns[1], columns[2]}});

@@ -22,6 +22,8 @@ struct Story {
     Page cover;
     QList<Page> pages;
     QList<Character> characters;
+    /// Names and other words that the child has not met, shown on the cover to be heard before the story.
+    QList<Line> names;
     /// Short sentences for exercises, each with a scene that shows it.
     QList<Page> sentences;
 };

@@ -26,6 +26,8 @@ void checkReadable(const Course& course, const Book& book, const QList<Story::Pa
     QStringList hard;
     for (const Line& word : words) {
         if (!book.known.trickyWords.contains(word.text, Qt::CaseInsensitive)
+            && std::ranges::none_of(book.story.names,
+                                    [&](const Line& name) { return name.text == word.text; })
             && !book.known.decodes(course.word(word)))
             hard.append(word.text);
     }
@@ -125,10 +127,22 @@ Lesson planStory(const Script& script, const Book& book)
     }
 
     const QString instruction = reads ? "read-story" : "story";
-    QJsonArray pages{
+    QJsonObject cover =
         with(planPage(script, book.story.cover),
              {{"caption", script.caption(instruction)},
-              {"advice", QJsonArray{script.instruction(instruction), script.remark("turn-page")}}})};
+              {"advice", QJsonArray{script.instruction(instruction), script.remark("turn-page")}}});
+    // New names come first, each on a card that says it, so that no page brings one that nobody has heard.
+    if (!book.story.names.isEmpty()) {
+        QJsonArray names;
+        for (const Line& name : book.story.names) {
+            script.course().word(name);
+            names.append(script.trickyFace(name));
+        }
+        cover["names"] = names;
+        cover["advice"] = QJsonArray{script.instruction(instruction), script.remark("story-names"),
+                                     script.remark("turn-page")};
+    }
+    QJsonArray pages{cover};
     QList<QJsonObject> inside;
     int size = largestType;
     for (const Story::Page& page : book.story.pages) {
