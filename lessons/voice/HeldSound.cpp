@@ -34,8 +34,8 @@ struct Shape {
 const QList<Colour> fHiss{{0, -28}, {600, -12}, {1200, -2}, {2000, 0}, {8000, -2}};
 const QList<Colour> thHiss{{0, -30}, {900, -14}, {1600, -2}, {2500, 0}, {8000, -3}};
 
-// The voice of the course never holds "w" still: it closes in from the vowel before and opens at once into
-// the one after. Its resonances are those of the voice's "w" at its closest.
+// Held from the voice of the course, "w" was heard as "l": it is made from the resonances that the voice
+// gives it at its closest.
 const QHash<QString, Shape> shapes{
     {"w", {0.3, {{{330, 100}, {640, 200}, {2400, 300}, {3400, 400}}}, {}}},
     {"f", {0.6, {}, fHiss}},
