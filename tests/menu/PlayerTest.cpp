@@ -196,6 +196,21 @@ private slots:
         QCOMPARE(app.text("userpoint"), "1099");
     }
 
+    void aDeviceWithoutSoundIsToldSoOncePerStart()
+    {
+        const QString notice = "No sound here: these lessons need sound to teach.";
+        AppDriver app;
+        app.devices.hasSound = false;
+        for (const bool restarted : {true, false, true}) {
+            if (restarted)
+                app.start();
+            launch(app);
+            app.advance(2s);
+            QCOMPARE(app.texts("movie").contains(notice), restarted);
+            app.tap("closeMC/close_btn").advance(1s);
+        }
+    }
+
     // Last: a movie counts as seen before for the rest of the run.
     void onAWideScreenALessonDimsTheBarsBesideTheStageToo()
     {
