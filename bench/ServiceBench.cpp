@@ -248,8 +248,8 @@ std::vector<double> wrongSignIns(const std::string& address, const std::vector<s
     return times;
 }
 
-/// Connections from each of the source addresses that begin a request and stop there, each opened again as
-/// soon as the service closes it, for as long as this lives.
+/// Connections from each of the source addresses that begin a request and then send a byte of it now and
+/// then, each opened again as soon as the service closes it, for as long as this lives.
 class Attack {
 public:
     Attack(int port, const std::vector<std::string>& sources, int perSource, std::string start)
@@ -264,8 +264,12 @@ public:
                 for (auto& [source, socket] : m_sockets) {
                     char first = 0;
                     if (socket >= 0 && recv(socket, &first, 1, MSG_DONTWAIT | MSG_PEEK) < 0
-                        && errno == EAGAIN)
+                        && errno == EAGAIN) {
+                        // A byte now and then, so that the service reads the connection again.
+                        [[maybe_unused]] const ssize_t sent =
+                            send(socket, "x", 1, MSG_DONTWAIT | MSG_NOSIGNAL);
                         continue;
+                    }
                     if (socket >= 0)
                         close(socket);
                     socket = open(source, port);

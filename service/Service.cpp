@@ -20,6 +20,7 @@ struct Route {
     std::string_view path;   ///< With a final slash, every file of that folder.
     std::string_view action; ///< The variable `action`; empty for a page that does one thing.
     Response (*handler)(const Call&);
+    bool hashesPassword = false;
 
     bool serves(std::string_view page) const
     {
@@ -36,8 +37,8 @@ constexpr std::string_view UserPage = "/DorvSelf/newUserInfo2.asp";
 constexpr std::string_view TeachingPage = "/ZUPRA_v3/teaching_apps_service_new.asp";
 
 constexpr Route Routes[] = {
-    {"GET", UserPage, "signup_new", registerAccount},
-    {"GET", UserPage, "signin2_new", signIn},
+    {"GET", UserPage, "signup_new", registerAccount, true},
+    {"GET", UserPage, "signin2_new", signIn, true},
     {"GET", UserPage, "signup_class", submitClasses},
     {"GET", UserPage, "searchschoolclass", searchClasses},
     {"GET", UserPage, "updatestudentclass", linkClass},
@@ -65,7 +66,7 @@ constexpr Route Routes[] = {
     {"GET", VerificationPath, "", showVerification},
     {"POST", VerificationPath, "", confirmVerification},
     {"GET", ResetPath, "", showReset},
-    {"POST", ResetPath, "", confirmReset},
+    {"POST", ResetPath, "", confirmReset, true},
 };
 
 const Route& routeOf(const Request& request, const Form& form)
@@ -97,7 +98,7 @@ std::filesystem::path databaseIn(const std::filesystem::path& dataDir)
 
 Service::Service(Settings settings)
     : m_settings(std::move(settings))
-    , m_passwords(m_settings.passwordMemory, m_settings.passwordChecksWaiting)
+    , m_passwords(m_settings.passwordMemory)
     , m_mailer(m_settings)
     , m_throttles(m_settings)
     , m_database(databaseIn(m_settings.dataDir))
@@ -114,6 +115,15 @@ Response Service::answer(const Request& request)
     } catch (const std::exception& error) {
         logLine(std::string("a request failed: ") + error.what());
         return {.status = Status::InternalError, .body = "The service could not do that. Try again later."};
+    }
+}
+
+bool Service::hashesPassword(const Request& request) const
+{
+    try {
+        return routeOf(request, Form(request.variables)).hashesPassword;
+    } catch (const std::exception&) {
+        return false;
     }
 }
 

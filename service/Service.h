@@ -12,6 +12,9 @@ public:
 
     Response answer(const Request& request);
 
+    /// Whether the request waits for a password hash, which takes much memory and a good part of a second.
+    bool hashesPassword(const Request& request) const;
+
     /// Only a signed-in user uploads anything larger, so the body of another is not even read.
     static constexpr size_t LargestBodyOfAnybody = 64 << 10;
 

@@ -58,7 +58,7 @@ Limits, each a whole number of at least 1:
   --link-requests-per-address N     password resets and verification mails asked for
                                     per address and hour, for accounts or not (30)
   --password-checks-waiting N       sign-ins and new passwords that may wait for their
-                                    password to be hashed; others are told to try later (16)
+                                    password to be hashed; others are told to try later (500)
   --connections N                   open connections at once (10000)
   --connections-per-address N       open connections at once from one address (1000)
   --request-seconds N               the time for a whole request to arrive (30)

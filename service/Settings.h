@@ -46,7 +46,7 @@ struct Settings {
     int statusesPerAccount = 5000;       ///< Lesson marks stored an hour for one teacher.
     int rowsPerRequest = 2000;           ///< The rows of one upload that are stored; the rest wait.
     int linkRequestsPerAddress = 30;     ///< Password resets and verification mails asked for an hour.
-    int passwordChecksWaiting = 16;      ///< Sign-ins and new passwords that may wait for a hash at once.
+    int passwordChecksWaiting = 500;     ///< Sign-ins and new passwords that may wait for a hash at once.
     int connections = 10'000;            ///< Open connections at once.
     int connectionsPerAddress = 1000;    ///< Open connections at once from one client address.
     int requestSeconds = 30;             ///< The time in which a whole request must have arrived.

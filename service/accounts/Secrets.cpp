@@ -1,7 +1,5 @@
 #include "service/accounts/Secrets.h"
 
-#include "service/wire/Message.h"
-
 #include <sodium.h>
 
 #include <functional>
@@ -45,33 +43,16 @@ std::string tokenHash(std::string_view token)
     return toHex(hash);
 }
 
-Passwords::Passwords(size_t memory, int waiting)
+Passwords::Passwords(size_t memory)
     : m_memory(memory)
-    , m_mostPlaces(HashesAtOnce + waiting)
 {
     if (sodium_init() < 0)
         throw std::runtime_error("libsodium could not be started");
     m_decoy = hash(randomToken());
 }
 
-Passwords::Place::Place(Passwords& passwords)
-    : m_passwords(passwords)
-{
-    const std::lock_guard lock(m_passwords.m_placesMutex);
-    if (m_passwords.m_places >= m_passwords.m_mostPlaces)
-        throw Refusal(Status::Unavailable, "The service is busy: try again later.");
-    ++m_passwords.m_places;
-}
-
-Passwords::Place::~Place()
-{
-    const std::lock_guard lock(m_passwords.m_placesMutex);
-    --m_passwords.m_places;
-}
-
 std::string Passwords::hash(std::string_view password)
 {
-    const Place place(*this);
     const std::lock_guard turn(m_slots);
     std::array<char, crypto_pwhash_STRBYTES> hash{};
     if (crypto_pwhash_str_alg(hash.data(), password.data(), password.size(),
@@ -89,12 +70,9 @@ bool Passwords::matches(const std::optional<std::string>& hash, std::string_view
     return isRight && hash;
 }
 
-std::unique_ptr<Passwords::Turn> Passwords::turnOf(std::string_view username)
+std::unique_lock<std::mutex> Passwords::turnOf(std::string_view username)
 {
-    // The place is taken first, so that a burst of guesses at one user name waits only in its places.
-    return std::unique_ptr<Turn>(
-        new Turn{.place = Place(*this),
-                 .lock = std::unique_lock(m_turns[std::hash<std::string_view>()(username) % Turns])});
+    return std::unique_lock(m_turns[std::hash<std::string_view>()(username) % Turns]);
 }
 
 } // namespace service

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,52 +19,27 @@ std::int64_t randomNumber(std::int64_t lowest, std::int64_t highest);
 /// The form in which a token is stored, so that a copy of the database lets nobody in.
 std::string tokenHash(std::string_view token);
 
-/// Hashes and checks passwords with Argon2id. The requests that need a hash wait for it apart from the
-/// others: only so many may wait, and those beyond are refused at once as busy, so that a burst of them
-/// never takes every thread that answers.
+/// Hashes and checks passwords with Argon2id.
 class Passwords {
 public:
-    explicit Passwords(size_t memory, int waiting = DefaultWaiting);
+    explicit Passwords(size_t memory);
 
-    /// Throws a Refusal when too many wait.
     std::string hash(std::string_view password);
 
     /// Whether the password is the one of the hash. Without a hash it takes just as long, so that the time
-    /// of an answer tells nobody whether an account exists. Only within a turn.
+    /// of an answer tells nobody whether an account exists.
     bool matches(const std::optional<std::string>& hash, std::string_view password);
 
-    /// A place among those that hash or wait, held for as long as this lives.
-    class Place {
-    public:
-        explicit Place(Passwords& passwords);
-        ~Place();
-        Place(const Place&) = delete;
-        Place& operator=(const Place&) = delete;
-
-    private:
-        Passwords& m_passwords;
-    };
-
     /// Lets the passwords of one user name be checked one at a time, however many guesses arrive at once.
-    struct Turn {
-        Place place;
-        std::unique_lock<std::mutex> lock;
-    };
-
-    /// Throws a Refusal when too many wait.
-    [[nodiscard]] std::unique_ptr<Turn> turnOf(std::string_view username);
+    [[nodiscard]] std::unique_lock<std::mutex> turnOf(std::string_view username);
 
 private:
-    static constexpr int DefaultWaiting = 16;
     /// A hash takes much memory, so only a few are worked out at once.
     static constexpr int HashesAtOnce = 4;
     /// Two user names may share a turn, which only makes one of them wait.
     static constexpr size_t Turns = 64;
 
     const size_t m_memory;
-    const int m_mostPlaces;
-    std::mutex m_placesMutex;
-    int m_places = 0;
     Slots m_slots{HashesAtOnce};
     std::array<std::mutex, Turns> m_turns;
     std::string m_decoy; ///< The hash of a password that nobody knows.

@@ -332,10 +332,19 @@ private:
 
         const bool closes = !http.keep_alive() || m_limits.isEnding;
         m_isWaiting = false;
+        // Sign-ins queue for their hashes apart from the rest, and only so many: beyond them, a client is
+        // told at once to try again.
+        const bool hashes = m_limits.service->hashesPassword(request);
+        if (hashes && ++m_limits.hashesDue > m_limits.settings.passwordChecksWaiting) {
+            --m_limits.hashesDue;
+            return answer(busy(), closes);
+        }
         ++m_limits.due;
-        asio::post(*m_limits.answering,
-                   [self = this->shared_from_this(), request = std::move(request), closes] {
+        asio::post(hashes ? *m_limits.hashing : *m_limits.answering,
+                   [self = this->shared_from_this(), request = std::move(request), closes, hashes] {
                        Response response = self->m_limits.service->answer(request);
+                       if (hashes)
+                           --self->m_limits.hashesDue;
                        asio::post(self->m_stream.get_executor(),
                                   [self, response = std::move(response), closes]() mutable {
                                       self->answer(std::move(response), closes, true);

@@ -56,6 +56,9 @@ struct Limits {
     std::optional<asio::ssl::context> tls;
     Service* service = nullptr;
     asio::thread_pool* answering = nullptr;
+    /// Answers the requests that hash a password, so that those wait apart from all others.
+    asio::thread_pool* hashing = nullptr;
+    std::atomic<int> hashesDue = 0;
     std::atomic<bool> isEnding = false;
     std::atomic<int> due = 0;
 

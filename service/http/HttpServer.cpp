@@ -16,6 +16,8 @@ namespace {
 /// The threads that wait for sockets, and those that answer: requests may wait for a password or a disk.
 constexpr int SocketThreads = 4;
 constexpr int AnswerThreads = 128;
+/// Those that answer sign-ins: a few hash at once, and others wait for the turn of their user name.
+constexpr int HashingThreads = 8;
 
 sigset_t endSignals()
 {
@@ -135,8 +137,10 @@ HttpServer::~HttpServer() = default;
 void HttpServer::serve(Service& service)
 {
     asio::thread_pool answering(AnswerThreads);
+    asio::thread_pool hashing(HashingThreads);
     m_port->limits.service = &service;
     m_port->limits.answering = &answering;
+    m_port->limits.hashing = &hashing;
     m_port->accept();
 
     std::vector<std::jthread> threads;
@@ -168,6 +172,7 @@ void HttpServer::serve(Service& service)
     m_port->sockets.stop();
     threads.clear();
     answering.join();
+    hashing.join();
 }
 
 } // namespace service

@@ -73,6 +73,7 @@ public:
         db.run("INSERT INTO tokens VALUES (?, 1, 'sign-in', 'd', 0, unixepoch() + 86400)", tokenHash("t"));
         m_limits.service = &m_service;
         m_limits.answering = &m_answering;
+        m_limits.hashing = &m_hashing;
 
         m_acceptor.open(tcp::v4());
         m_acceptor.bind({asio::ip::address_v4::loopback(), 0});
@@ -87,6 +88,7 @@ public:
         m_sockets.stop();
         m_threads.clear();
         m_answering.join();
+        m_hashing.join();
         std::filesystem::remove_all(m_settings.dataDir);
     }
 
@@ -137,6 +139,7 @@ public:
 private:
     static constexpr int SocketThreads = 2;
     static constexpr int AnswerThreads = 8;
+    static constexpr int HashingThreads = 2;
     static constexpr size_t LeastPasswordMemory = 8192;
     static constexpr size_t MultipartAllowance = 16 << 10;
     // The limits of one hour would soon shut every input out of what lies behind them.
@@ -200,6 +203,7 @@ private:
     Service m_service{m_settings};
     Limits m_limits{m_settings, LargestPhoto + MultipartAllowance, std::nullopt};
     asio::thread_pool m_answering{AnswerThreads};
+    asio::thread_pool m_hashing{HashingThreads};
     asio::io_context m_sockets{SocketThreads};
     tcp::acceptor m_acceptor{m_sockets};
     std::vector<std::jthread> m_threads;
