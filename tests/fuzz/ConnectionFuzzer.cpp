@@ -97,7 +97,6 @@ public:
     {
         constexpr int MostMs = 20'000;
         const int client = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        require(bindNextPorts(client), "a loopback address and port are free");
         sockaddr_in address{.sin_family = AF_INET,
                             .sin_port = htons(m_acceptor.local_endpoint().port()),
                             .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -145,28 +144,6 @@ private:
     // The limits of one hour would soon shut every input out of what lies behind them.
     static constexpr int Unlimited = std::numeric_limits<int>::max();
 
-    /// Hundreds of connections a second would soon be given a pair of ports that is still closing on the
-    /// service's side, and wait seconds for it; so each takes the next port of the next of many addresses,
-    /// and a pair comes again only after millions.
-    bool bindNextPorts(int client)
-    {
-        constexpr std::uint32_t Sources = 250;
-        constexpr std::uint32_t FirstPort = 20'000;
-        constexpr std::uint32_t Ports = 40'000;
-        constexpr int Tries = 1000;
-        for (int tried = 0; tried < Tries; ++tried, ++m_exchanges) {
-            const sockaddr_in source{
-                .sin_family = AF_INET,
-                .sin_port = htons(static_cast<std::uint16_t>(FirstPort + m_exchanges / Sources % Ports)),
-                .sin_addr = {htonl(INADDR_LOOPBACK + 2 + m_exchanges % Sources)}};
-            if (bind(client, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0) {
-                ++m_exchanges;
-                return true;
-            }
-        }
-        return false;
-    }
-
     void accept()
     {
         m_acceptor.async_accept(asio::make_strand(m_sockets),
@@ -207,7 +184,6 @@ private:
     asio::io_context m_sockets{SocketThreads};
     tcp::acceptor m_acceptor{m_sockets};
     std::vector<std::jthread> m_threads;
-    std::uint32_t m_exchanges = 0;
 };
 
 std::unique_ptr<Host> host;
