@@ -242,6 +242,43 @@ private slots:
         }
     }
 
+    void guessesAtOnceStayWithinTheirLimits_data()
+    {
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<QByteArray>("variables");
+        QTest::addColumn<int>("allowed");
+        QTest::newRow("wrong passwords")
+            << "--password-guesses-per-address" << QByteArray("action=signin2_new") << -101;
+        QTest::newRow("registrations")
+            << "--registrations-per-address"
+            << QByteArray("action=signup_new&firstname=Kim&lastname=Lo&reg_type=student&statusok=null") << 0;
+    }
+
+    void guessesAtOnceStayWithinTheirLimits()
+    {
+        QFETCH(QString, limit);
+        QFETCH(QByteArray, variables);
+        QFETCH(int, allowed);
+        constexpr int Limit = 5;
+        constexpr int AtOnce = 20;
+        ServiceProcess service;
+        QVERIFY(service.start({limit, QString::number(Limit)}));
+        std::list<Client> guesses;
+        for (int i = 0; i < AtOnce; ++i) {
+            guesses.emplace_back(service).send(
+                "GET /DorvSelf/newUserInfo2.asp?" + variables + "&email=kim" + QByteArray::number(i)
+                + "%40home.example&password=pw&accessusername=k HTTP/1.1\r\n\r\n");
+        }
+        QMap<int, int> states;
+        for (Client& guess : guesses) {
+            QCOMPARE(guess.status(30'000), 200);
+            while (guess.bytesAvailable() < 2 && guess.waitForReadyRead(1000)) {
+            }
+            ++states[QJsonDocument::fromJson(guess.readAll().split('\n').constLast())["state"].toInt()];
+        }
+        QCOMPARE(states, (QMap<int, int>{{allowed, Limit}, {-102, AtOnce - Limit}}));
+    }
+
     void bodiesOfUnknownCodingsAreRefused_data()
     {
         QTest::addColumn<QByteArray>("coding");
