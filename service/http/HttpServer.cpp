@@ -81,8 +81,13 @@ struct HttpServer::Port {
                                       });
                                       return;
                                   }
-                                  serveConnection(std::move(socket), limits);
+                                  // The next connection is taken whatever became of this one.
                                   accept();
+                                  try {
+                                      serveConnection(std::move(socket), limits);
+                                  } catch (const std::exception& failure) {
+                                      logLine(std::string("a connection failed: ") + failure.what());
+                                  }
                               });
     }
 
