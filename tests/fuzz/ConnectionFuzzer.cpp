@@ -112,12 +112,17 @@ public:
         };
         for (;;) {
             pollfd ready{.fd = client, .events = static_cast<short>(POLLIN | (isSending ? POLLOUT : 0))};
-            require(poll(&ready, 1, MostMs) == 1,
-                    "the connection ends once its client has finished (" + std::to_string(bytes.size())
-                        + " bytes unsent, answered: " + answers.substr(0, 300) + ")");
+            // The fuzzing engine's timer interrupts a wait now and then, which is no end of the connection.
+            int readyCount = 0;
+            do
+                readyCount = poll(&ready, 1, MostMs);
+            while (readyCount < 0 && errno == EINTR);
+            require(readyCount == 1, "the connection ends once its client has finished ("
+                                         + std::to_string(bytes.size())
+                                         + " bytes unsent, answered: " + answers.substr(0, 300) + ")");
             if (isSending && (ready.revents & POLLOUT)) {
                 const ssize_t sent = send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-                if (sent < 0 && errno != EAGAIN)
+                if (sent < 0 && errno != EAGAIN && errno != EINTR)
                     finishSending();
                 bytes.remove_prefix(std::max<ssize_t>(sent, 0));
                 if (bytes.empty() && isSending)
@@ -126,7 +131,7 @@ public:
             if (ready.revents & (POLLIN | POLLHUP | POLLERR)) {
                 std::array<char, 1 << 16> buffer{};
                 const ssize_t received = recv(client, buffer.data(), buffer.size(), 0);
-                if (received == 0 || (received < 0 && errno != EAGAIN))
+                if (received == 0 || (received < 0 && errno != EAGAIN && errno != EINTR))
                     break;
                 answers.append(buffer.data(), std::max<ssize_t>(received, 0));
             }
