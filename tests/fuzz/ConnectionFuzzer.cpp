@@ -12,6 +12,7 @@
 #include "service/accounts/Secrets.h"
 #include "service/http/Connections.h"
 #include "service/store/Connection.h"
+#include "tests/fuzz/Unthrottled.h"
 
 #include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
@@ -144,10 +145,7 @@ private:
     static constexpr int SocketThreads = 2;
     static constexpr int AnswerThreads = 8;
     static constexpr int HashingThreads = 2;
-    static constexpr size_t LeastPasswordMemory = 8192;
     static constexpr size_t MultipartAllowance = 16 << 10;
-    // The limits of one hour would soon shut every input out of what lies behind them.
-    static constexpr int Unlimited = std::numeric_limits<int>::max();
 
     void accept()
     {
@@ -162,26 +160,20 @@ private:
                                 });
     }
 
-    const Settings m_settings{.dataDir = std::filesystem::temp_directory_path()
-                                         / ("phonics-connection-fuzz-" + std::to_string(getpid())),
-                              .publicUrl = "http://127.0.0.1",
-                              .passwordMemory = LeastPasswordMemory,
-                              .classGuessesPerAccount = Unlimited,
-                              .classGuessesPerAddress = Unlimited,
-                              .passwordGuessesPerAccount = Unlimited,
-                              .passwordGuessesPerAddress = Unlimited,
-                              .registrationsPerAddress = Unlimited,
-                              .messagesPerAddress = Unlimited,
-                              .launchesPerAddress = Unlimited,
-                              .guestRowsPerAddress = Unlimited,
-                              .statusesPerAccount = Unlimited,
-                              .linkRequestsPerAddress = Unlimited,
-                              .connections = 64,
-                              .connectionsPerAddress = 32,
-                              .requestSeconds = 5,
-                              .headerSeconds = 2,
-                              .requestMib = 64,
-                              .requestMibPerAddress = 16};
+    static Settings settings()
+    {
+        Settings settings = fuzzing::unthrottled("phonics-connection-fuzz");
+        settings.publicUrl = "http://127.0.0.1";
+        settings.connections = 64;
+        settings.connectionsPerAddress = 32;
+        settings.requestSeconds = 5;
+        settings.headerSeconds = 2;
+        settings.requestMib = 64;
+        settings.requestMibPerAddress = 16;
+        return settings;
+    }
+
+    const Settings m_settings = settings();
     Service m_service{m_settings};
     Limits m_limits{m_settings, LargestPhoto + MultipartAllowance, std::nullopt};
     asio::thread_pool m_answering{AnswerThreads};

@@ -11,6 +11,7 @@
 #include "service/Service.h"
 #include "service/wire/Json.h"
 #include "service/wire/Text.h"
+#include "tests/fuzz/Unthrottled.h"
 
 #include <unistd.h>
 
@@ -105,23 +106,10 @@ public:
     }
 
 private:
-    static constexpr size_t LeastPasswordMemory = 8192;
-
-    // Nothing is throttled, so that every input reaches what lies behind the limits.
-    static constexpr int Unlimited = std::numeric_limits<int>::max();
-    const Settings m_settings{.dataDir = std::filesystem::temp_directory_path()
-                                         / ("phonics-fuzz-" + std::to_string(getpid())),
-                              .passwordMemory = LeastPasswordMemory,
-                              .classGuessesPerAccount = Unlimited,
-                              .classGuessesPerAddress = Unlimited,
-                              .passwordGuessesPerAccount = Unlimited,
-                              .passwordGuessesPerAddress = Unlimited,
-                              .registrationsPerAddress = Unlimited,
-                              .messagesPerAddress = Unlimited,
-                              .launchesPerAddress = Unlimited};
+    const Settings m_settings = fuzzing::unthrottled("phonics-fuzz");
     Service m_service{m_settings};
     Connection m_db{m_settings.dataDir / "service.sqlite"};
-    const std::string m_passwordHash = Passwords(LeastPasswordMemory).hash("pw");
+    const std::string m_passwordHash = Passwords(fuzzing::LeastPasswordMemory).hash("pw");
     bool m_isSecretInInput = false;
 };
 

@@ -3,6 +3,18 @@
 #include "core/data/RootState.h"
 #include "ui/menu/scrollMenuMC.h"
 
+CloseControl::CloseControl(QQuickItem* parent)
+    : Clip(parent)
+{
+    connect(this, &QQuickItem::xChanged, this, &CloseControl::inViewChanged);
+    connect(this, &QQuickItem::yChanged, this, &CloseControl::inViewChanged);
+}
+
+bool CloseControl::isInView() const
+{
+    return position() != parkedPlace;
+}
+
 void CloseControl::init()
 {
     setPosition(parkedPlace);

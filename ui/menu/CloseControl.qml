@@ -13,7 +13,7 @@ CloseControlBase {
         anchors.fill: parent
         z: -1
         color: Theme.dimmer
-        visible: control.visible && control.x > -9000
+        visible: control.visible && control.inView
     }
     Rectangle {
         x: 183; y: 329; width: 1024; height: 552
