@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -22,11 +23,17 @@ struct Colour {
     double decibels;
 };
 
-/// A held sound: the voice through the shape of the mouth, or a noise of its own colour.
+/// The first four resonances of the mouth.
+using Mouth = std::array<Resonance, 4>;
+
+/// A held sound: the voice through the shape of the mouth, a noise of its own colour, or both.
 struct Shape {
     double seconds;
-    std::array<Resonance, 4> mouth;
+    std::optional<Mouth> mouth;
     QList<Colour> hiss;
+    /// How loud the hiss is beside the voice, and how much of it comes and goes with each pulse of the voice.
+    double hissDecibels = 0;
+    double pulsing = 0;
 };
 
 // The voice of the course gives "f" and "th" as bright a hiss as "s", so a child hears "th" as "s". Noise of
@@ -35,17 +42,25 @@ const QList<Colour> fHiss{{0, -28}, {600, -12}, {1200, -2}, {2000, 0}, {8000, -2
 const QList<Colour> thHiss{{0, -30}, {900, -14}, {1600, -2}, {2500, 0}, {8000, -3}};
 
 // Held from the voice of the course, "w" was heard as "l": it is made from the resonances that the voice
-// gives it at its closest.
+// gives it at its closest. "v" and "dh" are a voice through a nearly closed mouth, with little of the second
+// resonance and above, and the hiss of "f" or "th" where the lip or the tongue nearly closes it; the air
+// rushes through in puffs, with each pulse of the voice. "dh" has the least hiss of all.
 const QHash<QString, Shape> shapes{
-    {"w", {0.3, {{{330, 100}, {640, 200}, {2400, 300}, {3400, 400}}}, {}}},
+    {"w", {0.3, Mouth{{{330, 100}, {640, 200}, {2400, 300}, {3400, 400}}}, {}}},
     {"f", {0.6, {}, fHiss}},
     {"th", {0.6, {}, thHiss}},
+    {"v", {0.6, Mouth{{{250, 80}, {1100, 150}, {2300, 250}, {3300, 350}}}, fHiss, 0, 0.6}},
+    {"dh", {0.6, Mouth{{{280, 80}, {1500, 150}, {2500, 250}, {3500, 350}}}, thHiss, -8, 0.6}},
 };
 
 // A voice breathes a little as it hums, and the voice of the course is bright, with less of the lowest
 // resonance than a throat gives.
 constexpr double breathiness = -15;
 const QList<Colour> brightness{{0, -12}, {350, -6}, {700, 0}, {2500, 4}, {4000, 14}, {7500, 20}};
+
+/// The pitch of the voice of the course, sinking a little as a speaker's does.
+constexpr double pitch = 100;
+constexpr double lastPitch = 94;
 
 /// The gain of the colour at the frequency x, as a formula of praat.
 QString gainFormula(const QList<Colour>& colour)
@@ -64,44 +79,74 @@ QString gainFormula(const QList<Colour>& colour)
     return formula;
 }
 
-/// The voice through the mouth, at the pitch of the voice of the course, sinking a little as a speaker's
-/// does.
-QString voiced(const Shape& shape)
+/// The voice through the mouth.
+QString voiced(const Shape& shape, const Mouth& mouth)
 {
     constexpr double voicing = 60;
-    constexpr double pitch = 100;
-    constexpr double lastPitch = 94;
     constexpr double flutter = 0.2;
     QString program = QString("Create KlattGrid: \"voice\", 0, %1, %2, 0, 0, 0, 0, 0, 0\n"
                               "Add pitch point: 0, %3\nAdd pitch point: %1, %4\nAdd flutter point: 0, %5\n"
                               "Add voicing amplitude point: 0, %6\nAdd aspiration amplitude point: 0, %7\n")
                           .arg(shape.seconds)
-                          .arg(shape.mouth.size())
+                          .arg(mouth.size())
                           .arg(pitch)
                           .arg(lastPitch)
                           .arg(flutter)
                           .arg(voicing)
                           .arg(voicing + breathiness);
-    for (int number = 1; const Resonance& formant : shape.mouth) {
+    for (int number = 1; const Resonance& formant : mouth) {
         program += QString("Add oral formant frequency point: %1, 0, %2\n"
                            "Add oral formant bandwidth point: %1, 0, %3\n")
                        .arg(number++)
                        .arg(formant.hertz)
                        .arg(formant.bandwidth);
     }
-    return program
-           + QString("To Sound\nResample: %1, 50\nFilter (formula): \"self * 10 ^ ((%2) / 20)\"\n")
-                 .arg(Audio::rate)
-                 .arg(gainFormula(brightness));
+    program += QString("To Sound\nResample: %1, 50\n").arg(Audio::rate);
+    // Where the mouth is nearly closed, the hiss gives the sound its brightness.
+    if (shape.hiss.isEmpty())
+        program += QString("Filter (formula): \"self * 10 ^ ((%1) / 20)\"\n").arg(gainFormula(brightness));
+    return program;
 }
 
+/// A noise of the colour of the hiss; beside a voice, it swells with each of its pulses.
 QString hissed(const Shape& shape)
 {
-    return QString("Create Sound from formula: \"noise\", 1, 0, %1, %2, \"randomGauss(0, 0.1)\"\n"
-                   "Filter (formula): \"self * 10 ^ ((%3) / 20)\"\n")
+    const QString noise =
+        shape.pulsing > 0
+            ? QString("randomGauss(0, 0.1) * (1 - %1 + %1 * 2 * max(0, sin(2 * pi * (%2 + (%3 - "
+                      "%2) * x / %4) * x)) ^ 2)")
+                  .arg(shape.pulsing)
+                  .arg(pitch)
+                  .arg(lastPitch)
+                  .arg(2 * shape.seconds)
+            : QString("randomGauss(0, 0.1)");
+    return QString("Create Sound from formula: \"noise\", 1, 0, %1, %2, \"%3\"\n"
+                   "Filter (formula): \"self * 10 ^ ((%4) / 20)\"\n")
         .arg(shape.seconds)
         .arg(Audio::rate)
-        .arg(gainFormula(shape.hiss));
+        .arg(noise, gainFormula(shape.hiss));
+}
+
+/// The voice and the hiss together, each brought to a peak of its own first.
+QString buzzed(const Shape& shape)
+{
+    return hissed(shape)
+           + QString("Scale peak: 0.5\nFormula: \"self * 10 ^ (%1 / 20)\"\nhiss = selected(\"Sound\")\n")
+                 .arg(shape.hissDecibels)
+           + voiced(shape, *shape.mouth)
+           + "Scale peak: 0.5\nvoice = selected(\"Sound\")\nselectObject: hiss\n"
+             "Formula: \"self + object[voice, col]\"\n";
+}
+
+/// A hiss swells in and dies away as a speaker's breath does.
+QString swelling(const Shape& shape)
+{
+    constexpr double swell = 0.03;
+    constexpr double dying = 0.05;
+    return QString("Formula: \"self * min(1, min(x / %1, (%2 - x) / %3)) ^ 2\"\n")
+        .arg(swell)
+        .arg(shape.seconds)
+        .arg(dying);
 }
 
 } // namespace
@@ -113,7 +158,8 @@ std::optional<QString> HeldSound::recipe(const QString& phoneme)
         return std::nullopt;
     // The noise is the same at every build.
     return "random_initializeWithSeedUnsafelyButPredictably (1)\n"
-           + (shape->hiss.isEmpty() ? voiced(*shape) : hissed(*shape))
+           + (shape->hiss.isEmpty() ? voiced(*shape, *shape->mouth)
+                                    : (shape->mouth ? buzzed(*shape) : hissed(*shape)) + swelling(*shape))
            + "Scale peak: 0.5\nSave as raw 16-bit little-endian file: \"held.raw\"\n";
 }
 

@@ -62,14 +62,13 @@ const QHash<QString, Recipe> heldConsonants{
     {"hh", {"aa", "aa1", 0.3,  {0.03, 0.36}, 0,     0.01,  0.02}},
     {"s",  {"aa", "aa1", 0.6,  {0.08, 0.30}, 0,     0.01,  0.02}},
     {"sh", {"aa", "aa1", 0.6,  {0.20, 0.62}, 0,     0.01,  0.02}},
-    // The hum beneath the buzzes.
+    // The hum beneath "z" and "zh".
     {"dh", {"aa", "aa1", 0.6,  {0.37, 0.73}, 0,     0.01,  0.02}},
 };
 // clang-format on
 
-/// The hiss that each buzz has above its hum, and its share of the loudness.
-const QHash<QString, std::pair<QString, double>> buzzes{
-    {"z", {"s", 0.6}}, {"zh", {"sh", 0.6}}, {"v", {"f", 0.25}}, {"dh", {"th", 0.2}}};
+/// The hiss that each buzz cut from the voice has above its hum, and its share of the loudness.
+const QHash<QString, std::pair<QString, double>> buzzes{{"z", {"s", 0.6}}, {"zh", {"sh", 0.6}}};
 
 const Recipe& recipeFor(const QStringList& phonemes)
 {
