@@ -22,9 +22,11 @@ struct Recipe {
     double overrun; ///< Seconds kept beyond that.
     double fadeIn;
     double fadeOut;
-    /// How a voiced stop ends. The voice lets it run on into its vowel, so that its end is heard instead:
-    /// where the vowel's voice sets in, or after a whisper of the vowel.
-    enum class Stop { None, AtTheVowel, WithASoftVowel } stop = Stop::None;
+    /// Where a stop begins and ends. The voice lets a voiced one run on into its vowel, so that its end is
+    /// heard instead: where the vowel's voice sets in, or after a whisper of the vowel. A voiceless one
+    /// begins just before its burst.
+    enum class Stop { None, AtTheVowel, WithASoftVowel, FromTheBurst } stop = Stop::None;
+    const char* shaping = ""; ///< Effects of sox that the sound goes through, if any.
 };
 
 // clang-format off
@@ -34,8 +36,15 @@ constexpr Recipe shortVowel    {"hh", "d",   0,    {0.1, 0.9},   0,     0.02,  0
 constexpr Recipe longVowel     {"",   "",    0.4,  {0, 1},       0,     0.02,  0.08};
 // Drawn out, "or" is heard as "ar" and "er" as "air": they keep the length that they have in "for" and "her".
 constexpr Recipe rVowel        {"",   "",    0.25, {0, 1},       0,     0.02,  0.08};
-// Before the open "o" of "pot", "p" keeps the puff of breath that tells it from "b".
+// Before the open "o" of "pot", "p" keeps the puff of breath that tells it from "b"; "ch", "t" and "k" are cut from
+// there too.
 constexpr Recipe voicelessStop {"",   "aa1", 0,    {0, 1},       0,     0.002, 0.02};
+// The voice hums for a moment as it closes the lips for "p" or the tongue for "k", long before the burst, so
+// "p", "t" and "k" begin 20 ms before it; and it hums on beneath the breath of "p" as the vowel nears, where a
+// child heard "b" or "k": that breath keeps only what lies above 300 Hz.
+constexpr Recipe tongueStop    {"",   "aa1", 0,    {0, 1},       0,     0.002, 0.02,  Recipe::Stop::FromTheBurst};
+constexpr Recipe lipStop       {"",   "aa1", 0,    {0, 1},       0,     0.002, 0.02,  Recipe::Stop::FromTheBurst,
+                                "sinc -t 50 300"};
 // The voice of these is heard only as the mouth opens, so they keep the very start of the vowel.
 constexpr Recipe voicedStop    {"",   "ah1", 0,    {0, 1},       0.015, 0.002, 0.01,  Recipe::Stop::AtTheVowel};
 // The voice lets "b" and "d" go so softly that the start of their vowel was the loudest of them: it is kept
@@ -84,7 +93,11 @@ const Recipe& recipeFor(const QStringList& phonemes)
     }
     if (phonemes.size() > 1)
         return lastIsOneOf("l r w y") ? firstBlend : lastBlend;
-    if (lastIsOneOf("p t k ch"))
+    if (lastIsOneOf("p"))
+        return lipStop;
+    if (lastIsOneOf("t k"))
+        return tongueStop;
+    if (lastIsOneOf("ch"))
         return voicelessStop;
     return lastIsOneOf("b d") ? softStop : voicedStop;
 }
@@ -155,7 +168,10 @@ Audio cutOut(const QStringList& phonemes)
     if (&recipe == &shortVowel)
         speech.audio = clearerVowels(speech);
     Span span = spanIn(speech);
-    if (recipe.stop != Recipe::Stop::None) {
+    if (recipe.stop == Recipe::Stop::FromTheBurst) {
+        constexpr double beforeTheBurst = 0.02;
+        span.start = std::max(span.start, burstOf(speech.audio, span) - beforeTheBurst);
+    } else if (recipe.stop != Recipe::Stop::None) {
         const double vowel = vowelOnset(speech.audio, span.start);
         if (recipe.stop == Recipe::Stop::WithASoftVowel)
             return voicedRelease(speech.audio, span, vowel, recipe.overrun)
@@ -163,7 +179,7 @@ Audio cutOut(const QStringList& phonemes)
         span.end = vowel + recipe.overrun;
     }
     Audio sound = speech.audio.cut(span);
-    if (const QString shaping = clearerHiss(phonemes.join(' ')); !shaping.isEmpty())
+    if (const QString shaping = clearerHiss(phonemes.join(' ')) + recipe.shaping; !shaping.isEmpty())
         sound = sound.filtered(shaping);
     return sound.fade(recipe.fadeIn, recipe.fadeOut);
 }
@@ -171,7 +187,7 @@ Audio cutOut(const QStringList& phonemes)
 QString describe(const QStringList& phonemes)
 {
     const Recipe& recipe = recipeFor(phonemes);
-    return QString("cut from %1 _ %2, %3 s, %4 to %5 + %6 s, fades %7 and %8 s, stop %9; %10")
+    return QString("cut from %1 _ %2, %3 s, %4 to %5 + %6 s, fades %7 and %8 s, stop %9; %10%11")
         .arg(recipe.before, recipe.after)
         .arg(recipe.seconds)
         .arg(recipe.share.start)
@@ -180,7 +196,7 @@ QString describe(const QStringList& phonemes)
         .arg(recipe.fadeIn)
         .arg(recipe.fadeOut)
         .arg(int(recipe.stop))
-        .arg(clearerHiss(phonemes.join(' ')));
+        .arg(clearerHiss(phonemes.join(' ')), recipe.shaping);
 }
 
 /// A sound made from the shape of the mouth, or else cut from the voice.

@@ -436,6 +436,10 @@ private slots:
             qInfo("The vowel after %s is %.1f dB louder than the stop", stop, louder);
             QVERIFY(louder < 0);
         }
+        // "p" is a puff of breath, with no hum before or beneath it that a child would hear as "b".
+        const double pHum = share(sound("p"), "-300");
+        qInfo("The hum of p has %.3f of its loudness", pHum);
+        QVERIFY(pHum < 0.05);
         // The first sound of a word: "zip" buzzes where "ship" hushes, and "sat" hisses high above it.
         const auto start = [this](const char* text, const char* band) {
             const Audio audio = word(m_course.words().at(text));
