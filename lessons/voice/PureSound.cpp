@@ -31,8 +31,11 @@ struct Recipe {
 
 // clang-format off
 // Said by itself, a short vowel comes out long and vague; from between "h" and "d", as in "had" and "hid", it
-// keeps the length and the colour that it has in a word.
-constexpr Recipe shortVowel    {"hh", "d",   0,    {0.1, 0.9},   0,     0.02,  0.06};
+// keeps the length and the colour that it has in a word, and it ends as quickly as a speaker lets it go.
+constexpr Recipe shortVowel    {"hh", "d",   0,    {0.1, 0.9},   0,     0.02,  0.045};
+// The voice lets the second resonance of "i" sink by 400 Hz through its last third, towards "uh": only the
+// part before it is kept.
+constexpr Recipe shortI        {"hh", "d",   0,    {0.1, 0.7},   0,     0.02,  0.045};
 constexpr Recipe longVowel     {"",   "",    0.4,  {0, 1},       0,     0.02,  0.08};
 // Drawn out, "or" is heard as "ar" and "er" as "air": they keep the length that they have in "for" and "her".
 constexpr Recipe rVowel        {"",   "",    0.25, {0, 1},       0,     0.02,  0.08};
@@ -79,6 +82,12 @@ const QHash<QString, Recipe> heldConsonants{
 /// The hiss that each buzz cut from the voice has above its hum, and its share of the loudness.
 const QHash<QString, std::pair<QString, double>> buzzes{{"z", {"s", 0.6}}, {"zh", {"sh", 0.6}}};
 
+bool isShortVowel(const QStringList& phonemes)
+{
+    static const QStringList shortVowels{"aa", "ae", "ah", "ax", "eh", "ih", "uh"};
+    return phonemes.size() == 1 && shortVowels.contains(phonemes.first());
+}
+
 const Recipe& recipeFor(const QStringList& phonemes)
 {
     if (const auto held = heldConsonants.find(phonemes.join(' ')); held != heldConsonants.end())
@@ -86,9 +95,9 @@ const Recipe& recipeFor(const QStringList& phonemes)
     const auto lastIsOneOf = [&](const char* list) {
         return QString(list).split(' ').contains(phonemes.last());
     };
+    if (isShortVowel(phonemes))
+        return phonemes.first() == "ih" ? shortI : shortVowel;
     if (std::ranges::any_of(phonemes, Phonemes::isVowel)) {
-        if (phonemes.size() == 1 && lastIsOneOf("aa ae ah ax eh ih uh"))
-            return shortVowel;
         return lastIsOneOf("r l er") ? rVowel : longVowel;
     }
     if (phonemes.size() > 1)
@@ -165,7 +174,7 @@ Audio cutOut(const QStringList& phonemes)
     Speech speech = Speech::say({carrier}, naturalStretch);
     if (recipe.seconds > 0)
         speech = Speech::say({carrier}, naturalStretch * recipe.seconds / spanIn(speech).length());
-    if (&recipe == &shortVowel)
+    if (isShortVowel(phonemes))
         speech.audio = clearerVowels(speech);
     Span span = spanIn(speech);
     if (recipe.stop == Recipe::Stop::FromTheBurst) {
