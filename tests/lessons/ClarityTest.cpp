@@ -295,23 +295,19 @@ private slots:
         // what stays the same through it, and that of all speech, which keeps its colour. Either alone would
         // be weak evidence, as a sound may be tuned to one listener's habits.
         struct Hearing {
-            Hearing(const char* name, const QHash<QString, QStringList>& phones, Recogniser::Mean mean,
-                    double floor)
+            Hearing(const char* name, const QHash<QString, QStringList>& phones, Recogniser::Mean mean)
                 : name(name)
                 , listener(phones, mean)
-                , floor(floor)
             {
             }
             const char* name;
             Recogniser listener;
-            double floor;
             Score amongAll;
             Score amongTheirKind;
             QMap<QString, Score> byKind;
         };
-        std::array<Hearing, 2> hearings{
-            {{"its own mean", phones, Recogniser::Mean::OfTheSound, 62},
-             {"the mean of all speech", phones, Recogniser::Mean::OfAllSpeech, 75}}};
+        std::array<Hearing, 2> hearings{{{"its own mean", phones, Recogniser::Mean::OfTheSound},
+                                         {"the mean of all speech", phones, Recogniser::Mean::OfAllSpeech}}};
         QMap<QString, double> levels;
         for (const auto& [name, sound] : m_course.sounds()) {
             const Audio audio = pureSound(sound);
@@ -346,10 +342,9 @@ private slots:
         const auto [quietest, loudest] = std::ranges::minmax(levels.values());
         QVERIFY2(loudest - quietest <= 2, qPrintable(QString::number(loudest - quietest)));
 
-        // Against the mean of all speech, the floor of 75% that a child needs; against their own, which hears
-        // a held sound poorly, no worse than the voice is now.
+        // The floor that a child needs, against either mean.
         for (const Hearing& hearing : hearings)
-            QVERIFY2(hearing.amongTheirKind.percent() >= hearing.floor, hearing.name);
+            QVERIFY2(hearing.amongTheirKind.percent() >= 75, hearing.name);
     }
 
     void theHeldSoundsAreAsATeacherHoldsThem()
