@@ -79,6 +79,10 @@ const QHash<QString, Recipe> heldConsonants{
 };
 // clang-format on
 
+/// A buzz swells in as its hiss does, the hum with it.
+constexpr double buzzSwell = 0.03;
+constexpr double buzzDying = 0.03;
+
 /// The hiss that each buzz cut from the voice has above its hum, and its share of the loudness.
 const QHash<QString, std::pair<QString, double>> buzzes{{"z", {"s", 0.6}}, {"zh", {"sh", 0.6}}};
 
@@ -238,7 +242,10 @@ Audio sayPureSound(const QStringList& phonemes)
         return madeOrCut(phonemes.join(' '), phonemes);
     constexpr double humLoudness = 0.1;
     const auto& [hiss, share] = *buzz;
-    return cutOut({"dh"}).level(humLoudness).mix(madeOrCut(hiss, {hiss}).level(humLoudness), 0, share);
+    return cutOut({"dh"})
+        .level(humLoudness)
+        .mix(madeOrCut(hiss, {hiss}).level(humLoudness), 0, share)
+        .fade(buzzSwell, buzzDying);
 }
 
 QString pureSoundRecipe(const QStringList& phonemes)
@@ -246,8 +253,10 @@ QString pureSoundRecipe(const QStringList& phonemes)
     const auto buzz = buzzes.find(phonemes.join(' '));
     if (buzz == buzzes.end())
         return recipeOf(phonemes.join(' '), phonemes);
-    return QString("%1\nand at %2 of its loudness\n%3")
+    return QString("%1\nand at %2 of its loudness\n%3\nswelling in %4 s and dying away in %5 s")
         .arg(describe({"dh"}))
         .arg(buzz->second)
-        .arg(recipeOf(buzz->first, {buzz->first}));
+        .arg(recipeOf(buzz->first, {buzz->first}))
+        .arg(buzzSwell)
+        .arg(buzzDying);
 }
