@@ -50,6 +50,8 @@ constexpr Recipe lipStop       {"",   "aa1", 0,    {0, 1},       0,     0.002, 0
                                 "sinc -t 50 300"};
 // The voice of these is heard only as the mouth opens, so they keep the very start of the vowel.
 constexpr Recipe voicedStop    {"",   "ah1", 0,    {0, 1},       0.015, 0.002, 0.01,  Recipe::Stop::AtTheVowel};
+// Before the "u" of "jug", "j" was heard as "zh" or "sh"; before the "a" of "jam" it is let go with its buzz.
+constexpr Recipe affricate     {"",   "ae1", 0,    {0, 1},       0.015, 0.002, 0.01,  Recipe::Stop::AtTheVowel};
 // The voice lets "b" and "d" go so softly that the start of their vowel was the loudest of them: it is kept
 // 10 dB softer.
 constexpr Recipe softStop      {"",   "ah1", 0,    {0, 1},       0.015, 0.002, 0.01,  Recipe::Stop::WithASoftVowel};
@@ -112,6 +114,8 @@ const Recipe& recipeFor(const QStringList& phonemes)
         return tongueStop;
     if (lastIsOneOf("ch"))
         return voicelessStop;
+    if (lastIsOneOf("jh"))
+        return affricate;
     return lastIsOneOf("b d") ? softStop : voicedStop;
 }
 
