@@ -84,6 +84,8 @@ const QHash<QString, Recipe> heldConsonants{
 /// A buzz swells in as its hiss does, the hum with it.
 constexpr double buzzSwell = 0.03;
 constexpr double buzzDying = 0.03;
+/// The air of a buzz rushes through in puffs, with each pulse of the hum: the voice hums its "dh" at 83 Hz.
+const QString buzzPulses = "tremolo 83 60";
 
 /// The hiss that each buzz cut from the voice has above its hum, and its share of the loudness.
 const QHash<QString, std::pair<QString, double>> buzzes{{"z", {"s", 0.6}}, {"zh", {"sh", 0.6}}};
@@ -248,7 +250,7 @@ Audio sayPureSound(const QStringList& phonemes)
     const auto& [hiss, share] = *buzz;
     return cutOut({"dh"})
         .level(humLoudness)
-        .mix(madeOrCut(hiss, {hiss}).level(humLoudness), 0, share)
+        .mix(madeOrCut(hiss, {hiss}).filtered(buzzPulses).level(humLoudness), 0, share)
         .fade(buzzSwell, buzzDying);
 }
 
@@ -257,10 +259,10 @@ QString pureSoundRecipe(const QStringList& phonemes)
     const auto buzz = buzzes.find(phonemes.join(' '));
     if (buzz == buzzes.end())
         return recipeOf(phonemes.join(' '), phonemes);
-    return QString("%1\nand at %2 of its loudness\n%3\nswelling in %4 s and dying away in %5 s")
+    return QString("%1\nand at %2 of its loudness\n%3\nin puffs, %4\nswelling in %5 s and dying away in %6 s")
         .arg(describe({"dh"}))
         .arg(buzz->second)
-        .arg(recipeOf(buzz->first, {buzz->first}))
+        .arg(recipeOf(buzz->first, {buzz->first}), buzzPulses)
         .arg(buzzSwell)
         .arg(buzzDying);
 }
