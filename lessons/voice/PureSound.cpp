@@ -25,7 +25,7 @@ struct Recipe {
     /// Where a stop begins and ends. The voice lets a voiced one run on into its vowel, so that its end is
     /// heard instead: where the vowel's voice sets in, or after a whisper of the vowel. A voiceless one
     /// begins just before its burst.
-    enum class Stop { None, AtTheVowel, WithASoftVowel, FromTheBurst } stop = Stop::None;
+    enum class Stop { None, AtTheVowel, WithASoftVowel, FromTheBurst, WithACompactBurst } stop = Stop::None;
     const char* shaping = ""; ///< Effects of sox that the sound goes through, if any.
 };
 
@@ -55,6 +55,12 @@ constexpr Recipe affricate     {"",   "ae1", 0,    {0, 1},       0.015, 0.002, 0
 // The voice lets "b" and "d" go so softly that the start of their vowel was the loudest of them: it is kept
 // 10 dB softer.
 constexpr Recipe softStop      {"",   "ah1", 0,    {0, 1},       0.015, 0.002, 0.01,  Recipe::Stop::WithASoftVowel};
+// The voice lets "g" go with 40 ms of breath as broad as a hiss before its vowel, and hums beneath its closure
+// as loud as it lets go. A speaker's "g" bursts with a peak near 2 kHz, where the back of the tongue leaves the
+// roof of the mouth, and its vowel follows within 30 ms: the hum is kept at half its loudness, the burst for
+// 28 ms in that colour, and then the first 20 ms of the voice.
+constexpr Recipe velarStop     {"",   "ah1", 0,    {0, 1},       0.02,  0.002, 0.01,  Recipe::Stop::WithACompactBurst,
+                                "equalizer 2000 1q +6 treble -8 4000"};
 constexpr Recipe firstBlend    {"",   "ah1", 0.4,  {0, 1},       0,     0.002, 0.05};
 constexpr Recipe lastBlend     {"ih", "",    0.5,  {0, 1},       0.03,  0.02,  0.05};
 
@@ -118,6 +124,8 @@ const Recipe& recipeFor(const QStringList& phonemes)
         return voicelessStop;
     if (lastIsOneOf("jh"))
         return affricate;
+    if (lastIsOneOf("g"))
+        return velarStop;
     return lastIsOneOf("b d") ? softStop : voicedStop;
 }
 
@@ -147,6 +155,45 @@ Audio voicedRelease(const Audio& speech, Span closure, double vowel, double stub
     const double burst = burstOf(speech, {closure.start, vowel});
     Audio release = speech.cut({closure.start, std::min(burst + after, vowel)}).fade(0, join);
     return release.mix(speech.cut({vowel, vowel + stub}).fade(join, stub), release.seconds(), stubGain);
+}
+
+/// When the voice sets in after the moment: the first thousandth of a second from which the hum below 300 Hz,
+/// over a hundredth, is half as strong as it gets.
+double voiceOnset(const Audio& speech, double after)
+{
+    constexpr double half = 0.5;
+    constexpr double step = 0.001;
+    constexpr double window = 0.01;
+    constexpr double within = 0.08;
+    const Audio hum = speech.cut({after, after + within + window}).filtered("sinc -t 50 -300");
+    QList<double> levels;
+    for (double start = 0; start + window <= hum.seconds(); start += step)
+        levels.append(hum.cut({start, start + window}).envelope().value(0));
+    if (levels.isEmpty())
+        return after;
+    const double strongest = std::ranges::max(levels);
+    return after
+           + double(std::ranges::find_if(levels, [&](double level) { return level >= strongest * half; })
+                    - levels.begin())
+                 * step;
+}
+
+/// A "g" as a teacher says it: its hum, softer, its burst with the colour of the tongue, and the first moment
+/// of its vowel.
+Audio velarRelease(const Audio& speech, Span closure, double vowel, double stub, const QString& colour)
+{
+    constexpr double humGain = 0.5;
+    constexpr double before = 0.015;
+    constexpr double burstSeconds = 0.0285;
+    constexpr double join = 0.003;
+    const double burst = burstOf(speech, {closure.start, vowel});
+    const double voice = voiceOnset(speech, burst);
+    const Audio hum = speech.cut({closure.start, burst - before});
+    const Audio release = speech.cut({burst - before, burst + burstSeconds}).filtered(colour).fade(0, join);
+    return Audio()
+        .mix(hum, 0, humGain)
+        .mix(release, hum.seconds())
+        .mix(speech.cut({voice, voice + stub}).fade(join, stub), hum.seconds() + release.seconds());
 }
 
 /// When the vowel after the moment sets in: the first hundredth of a second in which its lowest resonance is
@@ -194,6 +241,9 @@ Audio cutOut(const QStringList& phonemes)
         const double vowel = vowelOnset(speech.audio, span.start);
         if (recipe.stop == Recipe::Stop::WithASoftVowel)
             return voicedRelease(speech.audio, span, vowel, recipe.overrun)
+                .fade(recipe.fadeIn, recipe.fadeOut);
+        if (recipe.stop == Recipe::Stop::WithACompactBurst)
+            return velarRelease(speech.audio, span, vowel, recipe.overrun, recipe.shaping)
                 .fade(recipe.fadeIn, recipe.fadeOut);
         span.end = vowel + recipe.overrun;
     }

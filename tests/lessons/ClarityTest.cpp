@@ -80,6 +80,24 @@ double gapBeforeTheVowel(const Audio& audio)
     return 20 * std::log10(deepest / whole[loudest]);
 }
 
+/// How long a stop breathes between its burst and the voice of its vowel, in seconds: from the first
+/// hundredth of a second in which its noise above 1 kHz is nearly as strong as it gets to the first after it
+/// in which its hum below 300 Hz is.
+double breathAfterTheBurst(const Audio& audio)
+{
+    constexpr double nearly = 0.3;
+    const QList<double> noise = audio.filtered("sinc -t 50 1000").envelope();
+    const QList<double> hum = audio.filtered("sinc -t 50 -300").envelope();
+    const auto strong = [&](const QList<double>& levels, qsizetype from) {
+        const double strongest = *std::max_element(levels.begin() + from, levels.end());
+        return std::find_if(levels.begin() + from, levels.end(),
+                            [&](double level) { return level >= strongest * nearly; })
+               - levels.begin();
+    };
+    const qsizetype burst = strong(noise, 0);
+    return 0.01 * double(strong(hum, burst) - burst);
+}
+
 /// What praat prints of the sound with a script that reads it into `sound`.
 QByteArray measured(const Audio& audio, const QString& script)
 {
@@ -431,10 +449,13 @@ private slots:
             qInfo("The vowel after %s is %.1f dB louder than the stop", stop, louder);
             QVERIFY(louder < 0);
         }
-        // "p" is a puff of breath, with no hum before or beneath it that a child would hear as "b".
+        // "p" is a puff of breath, with no hum before or beneath it that a child would hear as "b", and "g"
+        // lets go into its vowel at once, without a breath that would make it "k".
         const double pHum = share(sound("p"), "-300");
-        qInfo("The hum of p has %.3f of its loudness", pHum);
+        const double gBreath = breathAfterTheBurst(sound("g"));
+        qInfo("The hum of p has %.3f of its loudness; g breathes %.2f s after its burst", pHum, gBreath);
         QVERIFY(pHum < 0.05);
+        QVERIFY(gBreath <= 0.03);
         // The first sound of a word: "zip" buzzes where "ship" hushes, and "sat" hisses high above it.
         const auto start = [this](const char* text, const char* band) {
             const Audio audio = word(m_course.words().at(text));
