@@ -71,12 +71,14 @@ constexpr Recipe lastBlend     {"ih", "",    0.5,  {0, 1},       0.03,  0.02,  0
 // "r" goes out with its third 1 kHz higher, "y" ends in the next vowel and "n" in a burst of it, "h" is weak as
 // it begins, and the hum of "dh" steps up and down by 8 dB. The voice holds "ng" as it holds "m", but begins it
 // after an "i" with its second resonance up near the third, where the back of the tongue meets the roof of the
-// mouth. The hums and glides set in over 30 ms, as a voice does: set in at once, "m" was heard as "w".
+// mouth. The hums and glides set in over 30 ms, as a voice does: set in at once, "m" was heard as "w". A tongue
+// closed behind the teeth takes some of "n" away near 1.8 kHz, as closed lips take some of "m" away lower down;
+// the voice's "n" was heard as "m" until it was taken down 6 dB there.
 const QHash<QString, Recipe> heldConsonants{
     {"l",  {"aa", "aa1", 0.6,  {0.42, 0.65}, 0,     0.03,  0.02}},
     {"r",  {"aa", "aa1", 0.6,  {0.22, 0.56}, 0,     0.03,  0.02}},
     {"m",  {"ih", "ih1", 0.6,  {0.52, 0.78}, 0,     0.03,  0.02}},
-    {"n",  {"ih", "ih1", 0.6,  {0.30, 0.72}, 0,     0.03,  0.02}},
+    {"n",  {"ih", "ih1", 0.6,  {0.30, 0.72}, 0,     0.03,  0.02,  Recipe::Stop::None, "equalizer 1800 1q -6"}},
     {"ng", {"ih", "ih1", 0.6,  {0.03, 0.27}, 0,     0.03,  0.02}},
     {"y",  {"aa", "aa1", 0.3,  {0.31, 0.57}, 0,     0.03,  0.02}},
     {"hh", {"aa", "aa1", 0.3,  {0.03, 0.36}, 0,     0.01,  0.02}},
