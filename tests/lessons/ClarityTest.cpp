@@ -487,6 +487,33 @@ private slots:
         QVERIFY(share(sound("sh"), "5000") < 0.4);
         QVERIFY(share(sound("sh"), "1800-4500") > 0.7);
 
+        // A teacher says a short vowel short, "a" as in "had", not "aaa", and holds a long one; "ai", "igh",
+        // "oa", "ow" and "oi" glide as a speaker's do, "ai" from "e" towards "ee", "oi" from "aw".
+        for (const char* name : {"a", "e", "i", "o", "u", "uu", "uh"}) {
+            const double seconds = sound(name).audible().length();
+            QVERIFY2(seconds <= 0.3, qPrintable(QString("%1 lasts %2 s").arg(name).arg(seconds)));
+        }
+        for (const char* name : {"ai", "ee", "igh", "oa", "oo", "yoo", "aw", "ow", "oi"}) {
+            const double seconds = sound(name).audible().length();
+            QVERIFY2(seconds >= 0.3 && seconds <= 0.8,
+                     qPrintable(QString("%1 lasts %2 s").arg(name).arg(seconds)));
+        }
+        for (const char* name : {"ai", "igh", "oa", "ow", "oi"}) {
+            const Audio vowel = sound(name);
+            const Span heard = vowel.audible();
+            // How far a resonance moves from the first part of the vowel to its last, as a ratio.
+            const auto glide = [&](int number) {
+                const auto part = [&](double from, double to) {
+                    return resonance(
+                        vowel, number,
+                        {std::lerp(heard.start, heard.end, from), std::lerp(heard.start, heard.end, to)});
+                };
+                return std::abs(std::log(part(0.6, 0.85) / part(0.1, 0.3)));
+            };
+            const double moves = std::exp(std::max(glide(1), glide(2))) - 1;
+            QVERIFY2(moves >= 0.1, qPrintable(QString("%1 moves by %2").arg(name).arg(moves)));
+        }
+
         // By itself the voice says "a" no more open than "e", and "i" nearly as open.
         const double a = firstResonance(sound("a"));
         const double e = firstResonance(sound("e"));
