@@ -40,6 +40,14 @@ struct Shape {
 // their own colour makes them soft and flat from 1.5 kHz up, "th" a little brighter than "f".
 const QList<Colour> fHiss{{0, -28}, {600, -12}, {1200, -2}, {2000, 0}, {8000, -2}};
 const QList<Colour> thHiss{{0, -30}, {900, -14}, {1600, -2}, {2500, 0}, {8000, -3}};
+// Drawn out, the voice lets the hiss of "s" and "sh" come and go with its pitch, as if it buzzed: they are
+// noise of the colour that it gives them, "s" bright above 5 kHz and "sh" hushed from 2.5 kHz up.
+const QList<Colour> sHiss{{0, -45},    {1250, -47}, {2250, -45}, {2750, -33}, {3250, -29},
+                          {3750, -15}, {4250, -14}, {4750, -10}, {5250, -11}, {5750, -5},
+                          {6250, -6},  {6750, -3},  {7250, 0},   {8000, 0}};
+const QList<Colour> shHiss{{0, -42},    {750, -45},  {1250, -37}, {1750, -27}, {2250, -10}, {2750, 0},
+                           {3250, -5},  {3750, -7},  {4250, -14}, {4750, -12}, {5250, -15}, {5750, -13},
+                           {6250, -17}, {6750, -25}, {7250, -29}, {8000, -45}};
 
 // Held from the voice of the course, "w" was heard as "l": it is made from the resonances that the voice
 // gives it at its closest. "v" and "dh" are a voice through a nearly closed mouth, with little of the second
@@ -49,6 +57,8 @@ const QHash<QString, Shape> shapes{
     {"w", {0.3, Mouth{{{330, 100}, {640, 200}, {2400, 300}, {3400, 400}}}, {}}},
     {"f", {0.6, {}, fHiss}},
     {"th", {0.6, {}, thHiss}},
+    {"s", {0.6, {}, sHiss}},
+    {"sh", {0.6, {}, shHiss}},
     {"v", {0.6, Mouth{{{250, 80}, {1100, 150}, {2300, 250}, {3300, 350}}}, fHiss, 0, 0.6}},
     {"dh", {0.6, Mouth{{{280, 80}, {1500, 150}, {2500, 250}, {3500, 350}}}, thHiss, -8, 0.6}},
 };
@@ -142,7 +152,7 @@ QString buzzed(const Shape& shape)
 QString swelling(const Shape& shape)
 {
     constexpr double swell = 0.03;
-    constexpr double dying = 0.05;
+    constexpr double dying = 0.03;
     return QString("Formula: \"self * min(1, min(x / %1, (%2 - x) / %3)) ^ 2\"\n")
         .arg(swell)
         .arg(shape.seconds)

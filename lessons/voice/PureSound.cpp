@@ -82,9 +82,10 @@ const QHash<QString, Recipe> heldConsonants{
     {"ng", {"ih", "ih1", 0.6,  {0.03, 0.27}, 0,     0.03,  0.02}},
     {"y",  {"aa", "aa1", 0.3,  {0.31, 0.57}, 0,     0.03,  0.02}},
     {"hh", {"aa", "aa1", 0.3,  {0.03, 0.36}, 0,     0.01,  0.02}},
+    // The hiss and the hum of "z" and "zh": drawn out, the voice lets the hiss come and go with its pitch, as a
+    // buzz's does.
     {"s",  {"aa", "aa1", 0.6,  {0.08, 0.30}, 0,     0.01,  0.02}},
     {"sh", {"aa", "aa1", 0.6,  {0.20, 0.62}, 0,     0.01,  0.02}},
-    // The hum beneath "z" and "zh".
     {"dh", {"aa", "aa1", 0.6,  {0.37, 0.73}, 0,     0.01,  0.02}},
 };
 // clang-format on
@@ -302,7 +303,7 @@ Audio sayPureSound(const QStringList& phonemes)
     const auto& [hiss, share] = *buzz;
     return cutOut({"dh"})
         .level(humLoudness)
-        .mix(madeOrCut(hiss, {hiss}).filtered(buzzPulses).level(humLoudness), 0, share)
+        .mix(cutOut({hiss}).filtered(buzzPulses).level(humLoudness), 0, share)
         .fade(buzzSwell, buzzDying);
 }
 
@@ -314,7 +315,7 @@ QString pureSoundRecipe(const QStringList& phonemes)
     return QString("%1\nand at %2 of its loudness\n%3\nin puffs, %4\nswelling in %5 s and dying away in %6 s")
         .arg(describe({"dh"}))
         .arg(buzz->second)
-        .arg(recipeOf(buzz->first, {buzz->first}), buzzPulses)
+        .arg(describe({buzz->first}), buzzPulses)
         .arg(buzzSwell)
         .arg(buzzDying);
 }
