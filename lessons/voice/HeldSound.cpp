@@ -48,6 +48,11 @@ const QList<Colour> sHiss{{0, -45},    {1250, -47}, {2250, -45}, {2750, -33}, {3
 const QList<Colour> shHiss{{0, -42},    {750, -45},  {1250, -37}, {1750, -27}, {2250, -10}, {2750, 0},
                            {3250, -5},  {3750, -7},  {4250, -14}, {4750, -12}, {5250, -15}, {5750, -13},
                            {6250, -17}, {6750, -25}, {7250, -29}, {8000, -45}};
+// "h" is a breath through the mouth of the vowel after it, here the "o" of "hot": the voice lets it come and
+// go with its pitch too.
+const QList<Colour> hHiss{{0, -8},     {250, -4},   {750, -7},   {1250, 0},   {1750, -11}, {2250, -15},
+                          {2750, -8},  {3250, -6},  {3750, -4},  {4250, -13}, {4750, -11}, {5250, -12},
+                          {5750, -15}, {6250, -17}, {6750, -15}, {7250, -14}, {8000, -40}};
 
 // Held from the voice of the course, "w" was heard as "l": it is made from the resonances that the voice
 // gives it at its closest. "v" and "dh" are a voice through a nearly closed mouth, with little of the second
@@ -59,6 +64,7 @@ const QHash<QString, Shape> shapes{
     {"th", {0.6, {}, thHiss}},
     {"s", {0.6, {}, sHiss}},
     {"sh", {0.6, {}, shHiss}},
+    {"hh", {0.3, {}, hHiss}},
     {"v", {0.6, Mouth{{{250, 80}, {1100, 150}, {2300, 250}, {3300, 350}}}, fHiss, 0, 0.6}},
     {"dh", {0.6, Mouth{{{280, 80}, {1500, 150}, {2500, 250}, {3500, 350}}}, thHiss, -8, 0.6}},
 };

@@ -68,8 +68,8 @@ constexpr Recipe lastBlend     {"ih", "",    0.5,  {0, 1},       0.03,  0.02,  0
 // out into the next, and it holds each part steady for as long as it is drawn out. A held sound is the part
 // that is the sound, found by measuring the resonances through it, and it is drawn out so far that it lasts
 // as long as a teacher holds it: around it, "l" comes in from a vowel with its first resonance 180 Hz higher,
-// "r" goes out with its third 1 kHz higher, "y" ends in the next vowel and "n" in a burst of it, "h" is weak as
-// it begins, and the hum of "dh" steps up and down by 8 dB. The voice holds "ng" as it holds "m", but begins it
+// "r" goes out with its third 1 kHz higher, "y" ends in the next vowel and "n" in a burst of it, and the hum of
+// "dh" steps up and down by 8 dB. The voice holds "ng" as it holds "m", but begins it
 // after an "i" with its second resonance up near the third, where the back of the tongue meets the roof of the
 // mouth. The hums and glides set in over 30 ms, as a voice does: set in at once, "m" was heard as "w". A tongue
 // closed behind the teeth takes some of "n" away near 1.8 kHz, as closed lips take some of "m" away lower down;
@@ -81,7 +81,6 @@ const QHash<QString, Recipe> heldConsonants{
     {"n",  {"ih", "ih1", 0.6,  {0.30, 0.72}, 0,     0.03,  0.02,  Recipe::Stop::None, "equalizer 1800 1q -6"}},
     {"ng", {"ih", "ih1", 0.6,  {0.03, 0.27}, 0,     0.03,  0.02}},
     {"y",  {"aa", "aa1", 0.3,  {0.31, 0.57}, 0,     0.03,  0.02}},
-    {"hh", {"aa", "aa1", 0.3,  {0.03, 0.36}, 0,     0.01,  0.02}},
     // The hiss and the hum of "z" and "zh": drawn out, the voice lets the hiss come and go with its pitch, as a
     // buzz's does.
     {"s",  {"aa", "aa1", 0.6,  {0.08, 0.30}, 0,     0.01,  0.02}},
