@@ -27,6 +27,8 @@ struct Recipe {
     /// begins just before its burst.
     enum class Stop { None, AtTheVowel, WithASoftVowel, FromTheBurst, WithACompactBurst } stop = Stop::None;
     const char* shaping = ""; ///< Effects of sox that the sound goes through, if any.
+    /// The longest that a stop after the first sound stays closed, or 0 for as long as the voice keeps it.
+    double closure = 0;
 };
 
 // clang-format off
@@ -61,8 +63,11 @@ constexpr Recipe softStop      {"",   "ah1", 0,    {0, 1},       0.015, 0.002, 0
 // 28 ms in that colour, and then the first 20 ms of the voice.
 constexpr Recipe velarStop     {"",   "ah1", 0,    {0, 1},       0.02,  0.002, 0.01,  Recipe::Stop::WithACompactBurst,
                                 "equalizer 2000 1q +6 treble -8 4000"};
-constexpr Recipe firstBlend    {"",   "ah1", 0.4,  {0, 1},       0,     0.002, 0.05};
-constexpr Recipe lastBlend     {"ih", "",    0.5,  {0, 1},       0.03,  0.02,  0.05};
+// "qu" begins as "k" does, 20 ms before its burst.
+constexpr Recipe firstBlend    {"",   "ah1", 0.4,  {0, 1},       0,     0.002, 0.05,  Recipe::Stop::FromTheBurst};
+// Drawn out, the voice closes the mouth for the "k" of "nk" for more than a tenth of a second, as if "ng" and "k"
+// were two sounds: a speaker closes it for no longer than in a word.
+constexpr Recipe lastBlend     {"ih", "",    0.5,  {0, 1},       0.03,  0.02,  0.05,  Recipe::Stop::None,  "", 0.06};
 
 // The voice says each sound in three parts: the way in from the sound before, the sound itself, and the way
 // out into the next, and it holds each part steady for as long as it is drawn out. A held sound is the part
@@ -216,6 +221,26 @@ double vowelOnset(const Audio& speech, double after)
            * step;
 }
 
+/// The sound within the span, whose phones begin at `first`, with each stop after its first phone closed for
+/// no longer than `longest`.
+Audio withShortClosures(const Speech& speech, Span span, qsizetype first, double longest)
+{
+    static const QStringList stops{"p", "t", "k", "b", "d", "g"};
+    Audio sound;
+    double from = span.start;
+    for (qsizetype index = first + 1; index < speech.phones.size(); ++index) {
+        const Span phone = speech.phones[index].span;
+        if (phone.start >= span.end || !stops.contains(speech.phones[index].name))
+            continue;
+        const double burst = burstOf(speech.audio, phone);
+        if (burst - phone.start <= longest)
+            continue;
+        sound.mix(speech.audio.cut({from, phone.start + longest / 2}), sound.seconds());
+        from = burst - longest / 2;
+    }
+    return sound.mix(speech.audio.cut({from, span.end}), sound.seconds());
+}
+
 Audio cutOut(const QStringList& phonemes)
 {
     constexpr double naturalStretch = 1.3;
@@ -249,7 +274,8 @@ Audio cutOut(const QStringList& phonemes)
                 .fade(recipe.fadeIn, recipe.fadeOut);
         span.end = vowel + recipe.overrun;
     }
-    Audio sound = speech.audio.cut(span);
+    Audio sound = recipe.closure > 0 ? withShortClosures(speech, span, before.size(), recipe.closure)
+                                     : speech.audio.cut(span);
     if (const QString shaping = clearerHiss(phonemes.join(' ')) + recipe.shaping; !shaping.isEmpty())
         sound = sound.filtered(shaping);
     return sound.fade(recipe.fadeIn, recipe.fadeOut);
@@ -258,16 +284,19 @@ Audio cutOut(const QStringList& phonemes)
 QString describe(const QStringList& phonemes)
 {
     const Recipe& recipe = recipeFor(phonemes);
-    return QString("cut from %1 _ %2, %3 s, %4 to %5 + %6 s, fades %7 and %8 s, stop %9; %10%11")
-        .arg(recipe.before, recipe.after)
-        .arg(recipe.seconds)
-        .arg(recipe.share.start)
-        .arg(recipe.share.end)
-        .arg(recipe.overrun)
-        .arg(recipe.fadeIn)
-        .arg(recipe.fadeOut)
-        .arg(int(recipe.stop))
-        .arg(clearerHiss(phonemes.join(' ')), recipe.shaping);
+    QString text = QString("cut from %1 _ %2, %3 s, %4 to %5 + %6 s, fades %7 and %8 s, stop %9; %10%11")
+                       .arg(recipe.before, recipe.after)
+                       .arg(recipe.seconds)
+                       .arg(recipe.share.start)
+                       .arg(recipe.share.end)
+                       .arg(recipe.overrun)
+                       .arg(recipe.fadeIn)
+                       .arg(recipe.fadeOut)
+                       .arg(int(recipe.stop))
+                       .arg(clearerHiss(phonemes.join(' ')), recipe.shaping);
+    if (recipe.closure > 0)
+        text += QString(", closed for at most %1 s").arg(recipe.closure);
+    return text;
 }
 
 /// A sound made from the shape of the mouth, or else cut from the voice.

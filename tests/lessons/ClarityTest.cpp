@@ -98,6 +98,21 @@ double breathAfterTheBurst(const Audio& audio)
     return 0.01 * double(strong(hum, burst) - burst);
 }
 
+/// The longest pause within the sound, in seconds: the longest run of hundredths of a second, between its
+/// first and last audible ones, that are more than 30 dB below its loudest.
+double longestPause(const Audio& audio)
+{
+    const QList<double> levels = audio.cut(audio.audible()).envelope();
+    const double floor = std::ranges::max(levels) / std::sqrt(1000.);
+    qsizetype run = 0;
+    qsizetype longest = 0;
+    for (const double level : levels) {
+        run = level < floor ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return 0.01 * double(longest);
+}
+
 /// What praat prints of the sound with a script that reads it into `sound`.
 QByteArray measured(const Audio& audio, const QString& script)
 {
@@ -456,6 +471,11 @@ private slots:
         qInfo("The hum of p has %.3f of its loudness; g breathes %.2f s after its burst", pHum, gBreath);
         QVERIFY(pHum < 0.05);
         QVERIFY(gBreath <= 0.03);
+        // The sounds of a blend run together, as in a word: "ngk", not "ng" and then "k".
+        for (const char* blend : {"nk", "qu", "x"}) {
+            const double pause = longestPause(sound(blend));
+            QVERIFY2(pause <= 0.06, qPrintable(QString("%1 pauses for %2 s").arg(blend).arg(pause)));
+        }
         // The first sound of a word: "zip" buzzes where "ship" hushes, and "sat" hisses high above it.
         const auto start = [this](const char* text, const char* band) {
             const Audio audio = word(m_course.words().at(text));
