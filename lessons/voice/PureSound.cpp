@@ -41,8 +41,8 @@ constexpr Recipe shortI        {"hh", "d",   0,    {0.1, 0.7},   0,     0.02,  0
 constexpr Recipe longVowel     {"",   "",    0.4,  {0, 1},       0,     0.02,  0.08};
 // Drawn out, "or" is heard as "ar" and "er" as "air": they keep the length that they have in "for" and "her".
 constexpr Recipe rVowel        {"",   "",    0.25, {0, 1},       0,     0.02,  0.08};
-// Before the open "o" of "pot", "p" keeps the puff of breath that tells it from "b"; "ch", "t" and "k" are cut from
-// there too.
+// Before the open "o" of "pot", a voiceless stop keeps the puff of breath that tells "p" from "b"; "ch" is kept
+// whole.
 constexpr Recipe voicelessStop {"",   "aa1", 0,    {0, 1},       0,     0.002, 0.02};
 // The voice hums for a moment as it closes the lips for "p" or the tongue for "k", long before the burst, so
 // "p", "t" and "k" begin 20 ms before it; and it hums on beneath the breath of "p" as the vowel nears, where a
@@ -109,6 +109,11 @@ bool isShortVowel(const QStringList& phonemes)
     return phonemes.size() == 1 && shortVowels.contains(phonemes.first());
 }
 
+/// How each stop said by itself is cut from the voice.
+const QHash<QString, const Recipe*> stops{{"p", &lipStop},    {"t", &tongueStop},    {"k", &tongueStop},
+                                          {"b", &softStop},   {"d", &softStop},      {"g", &velarStop},
+                                          {"jh", &affricate}, {"ch", &voicelessStop}};
+
 const Recipe& recipeFor(const QStringList& phonemes)
 {
     if (const auto held = heldConsonants.find(phonemes.join(' ')); held != heldConsonants.end())
@@ -123,17 +128,7 @@ const Recipe& recipeFor(const QStringList& phonemes)
     }
     if (phonemes.size() > 1)
         return lastIsOneOf("l r w y") ? firstBlend : lastBlend;
-    if (lastIsOneOf("p"))
-        return lipStop;
-    if (lastIsOneOf("t k"))
-        return tongueStop;
-    if (lastIsOneOf("ch"))
-        return voicelessStop;
-    if (lastIsOneOf("jh"))
-        return affricate;
-    if (lastIsOneOf("g"))
-        return velarStop;
-    return lastIsOneOf("b d") ? softStop : voicedStop;
+    return *stops.value(phonemes.last(), &voicedStop);
 }
 
 /// Where a stop bursts: the first hundredth of a second in which its noise above 1 kHz is nearly as strong as
