@@ -50,7 +50,8 @@ constexpr Recipe voicelessStop {"",   "aa1", 0,    {0, 1},       0,     0.002, 0
 constexpr Recipe tongueStop    {"",   "aa1", 0,    {0, 1},       0,     0.002, 0.02,  Recipe::Stop::FromTheBurst};
 constexpr Recipe lipStop       {"",   "aa1", 0,    {0, 1},       0,     0.002, 0.02,  Recipe::Stop::FromTheBurst,
                                 "sinc -t 50 300"};
-// The voice of these is heard only as the mouth opens, so they keep the very start of the vowel.
+// A voiced stop with no recipe of its own: its voice is heard only as the mouth opens, so it keeps the very
+// start of the vowel.
 constexpr Recipe voicedStop    {"",   "ah1", 0,    {0, 1},       0.015, 0.002, 0.01,  Recipe::Stop::AtTheVowel};
 // Before the "u" of "jug", "j" was heard as "zh" or "sh"; before the "a" of "jam" it is let go with its buzz.
 constexpr Recipe affricate     {"",   "ae1", 0,    {0, 1},       0.015, 0.002, 0.01,  Recipe::Stop::AtTheVowel};
@@ -69,16 +70,16 @@ constexpr Recipe firstBlend    {"",   "ah1", 0.4,  {0, 1},       0,     0.002, 0
 // were two sounds: a speaker closes it for no longer than in a word.
 constexpr Recipe lastBlend     {"ih", "",    0.5,  {0, 1},       0.03,  0.02,  0.05,  Recipe::Stop::None,  "", 0.06};
 
-// The voice says each sound in three parts: the way in from the sound before, the sound itself, and the way
-// out into the next, and it holds each part steady for as long as it is drawn out. A held sound is the part
-// that is the sound, found by measuring the resonances through it, and it is drawn out so far that it lasts
-// as long as a teacher holds it: around it, "l" comes in from a vowel with its first resonance 180 Hz higher,
-// "r" goes out with its third 1 kHz higher, "y" ends in the next vowel and "n" in a burst of it, and the hum of
-// "dh" steps up and down by 8 dB. The voice holds "ng" as it holds "m", but begins it
-// after an "i" with its second resonance up near the third, where the back of the tongue meets the roof of the
-// mouth. The hums and glides set in over 30 ms, as a voice does: set in at once, "m" was heard as "w". A tongue
-// closed behind the teeth takes some of "n" away near 1.8 kHz, as closed lips take some of "m" away lower down;
-// the voice's "n" was heard as "m" until it was taken down 6 dB there.
+// The voice says each sound in three parts: the way in from the sound before, the sound itself, and the way out
+// into the next, and it holds each part steady for as long as it is drawn out. A held sound is the part that is the
+// sound, found by measuring the resonances through it, and it is drawn out so far that it lasts as long as a
+// teacher holds it: around it, "l" comes in from a vowel with its first resonance 180 Hz higher, "r" goes out with
+// its third 1 kHz higher, "y" ends in the next vowel and "n" in a burst of it, and the hum of "dh" steps up and
+// down by 8 dB. The voice holds "ng" as it holds "m", but begins it after an "i" with its second resonance up near
+// the third, where the back of the tongue meets the roof of the mouth. The hums and glides set in over 30 ms, as a
+// voice does: set in at once, "m" was heard as "w". A tongue closed behind the teeth takes some of "n" away near
+// 1.8 kHz, as closed lips take some of "m" away lower down; the voice's "n" was heard as "m" until it was taken
+// down 6 dB there.
 const QHash<QString, Recipe> heldConsonants{
     {"l",  {"aa", "aa1", 0.6,  {0.42, 0.65}, 0,     0.03,  0.02}},
     {"r",  {"aa", "aa1", 0.6,  {0.22, 0.56}, 0,     0.03,  0.02}},
